@@ -1,0 +1,67 @@
+#include "lang/word_file.h"
+
+#include "app/error_handler.h"
+#include "app/game.h"
+#include "record/fixed_record_file.h"
+#include "record/safe_file_name.h"
+
+namespace rivod {
+
+namespace {
+const QList<int> kWordFields = {20, 40};
+
+qint32 openAndCount(const QString& path, bool create)
+{
+    FixedRecordFile file(path, kWordFields);
+    if (!file.open(create))
+        raiseError(create ? 75 : 53);
+    return static_cast<qint32>(file.count());
+}
+} // namespace
+
+QString petWordFilePath(const Game& game)
+{
+    if (!isSafeFileName(game.rec.PetName))
+        return QString();
+    return game.appFile(game.rec.PetName + QStringLiteral(".dat"));
+}
+
+namespace mdlMain {
+
+qint32 OPENDAT1(Game& game)
+{
+    qint32 count = 0;
+    trap(game, "mdlMain/OPENDAT1 ", [&] {
+        const QString path = petWordFilePath(game);
+        if (path.isEmpty())
+            raiseError(52);
+        count = openAndCount(path, true);
+    });
+    return count;
+}
+
+qint32 OPENDAT3(Game& game, const QString& path)
+{
+    qint32 count = 0;
+    trap(game, "mdlMain/OPENDAT3 ", [&] { count = openAndCount(path, true); });
+    return count;
+}
+
+} // namespace mdlMain
+
+WordRecord readWord(const QString& path, qint64 n)
+{
+    FixedRecordFile file(path, kWordFields);
+    if (!file.open(false) || n < 1 || n > file.count())
+        return {};
+    const QStringList fields = file.read(n);
+    return {fields.value(0), fields.value(1)};
+}
+
+bool writeWord(const QString& path, qint64 n, const WordRecord& word)
+{
+    FixedRecordFile file(path, kWordFields);
+    return file.open(true) && file.write(n, {word.meaning, word.word});
+}
+
+} // namespace rivod

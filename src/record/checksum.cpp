@@ -1,0 +1,76 @@
+#include "record/checksum.h"
+
+#include "app/error_handler.h"
+#include "app/game.h"
+#include "record/ini_file.h"
+#include "record/profile_text.h"
+#include "record/save_file.h"
+#include "record/title_and_dead_files.h"
+
+namespace rivod {
+
+namespace {
+const QString kSection = QStringLiteral("PASSWORD");
+const QString kKey = QStringLiteral("PASSCODE2");
+const QString kAlwaysValid = QStringLiteral("0713");
+
+QString hexOfDistance(Int32 sum, qint32 factor)
+{
+    Int32 value = (sum + 1) * factor - 1000;
+    if (value < 0)
+        value = -value;
+    return QString::number(value.value(), 16).toUpper();
+}
+
+bool passes(const IniFile& file, const QString& computed)
+{
+    const QString stored = mdlMain::GetStringA(file, kSection, kKey, kAlwaysValid);
+    return stored == kAlwaysValid || stored == computed;
+}
+} // namespace
+
+QString statsChecksum(const PetRecord& r)
+{
+    const Int32 sum = r.MP + r.HP + r.MAXHP + r.MAXHP + r.BRAIN + r.POWER + r.DEFENSE + r.SPEED + r.LUCK + r.HAPPY +
+                      r.MANPUKU;
+    return hexOfDistance(sum, 7);
+}
+
+QString titlesChecksum(const PetRecord& r)
+{
+    Int32 sum;
+    for (const Int32& t : r.Titles)
+        sum += t;
+    return hexOfDistance(sum, 13);
+}
+
+namespace mdliniFile {
+
+bool WriteProtect(Game& game)
+{
+    bool result = false;
+    trap(game, "mdliniFile/WriteProtect ", [&] {
+        IniFile user(userIniPath(game));
+        user.writeString(kSection, kKey, statsChecksum(game.rec));
+        commitOrRaise(user);
+        IniFile titles(titleIniPath(game));
+        titles.writeString(kSection, kKey, titlesChecksum(game.rec));
+        commitOrRaise(titles);
+        result = true;
+    });
+    return result;
+}
+
+bool ChackProfile(Game& game)
+{
+    bool result = false;
+    trap(game, "mdliniFile/ChackProfile ", [&] {
+        if (!passes(IniFile(userIniPath(game)), statsChecksum(game.rec)))
+            return;
+        result = passes(IniFile(titleIniPath(game)), titlesChecksum(game.rec));
+    });
+    return result;
+}
+
+} // namespace mdliniFile
+} // namespace rivod

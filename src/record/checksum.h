@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace rivod {
+
+class Game;
+struct PetRecord;
+
+// The checksum texts of user.ini (over the main stats) and title.ini (over the title counters):
+// upper-case hexadecimal of |(S + 1) * 7 - 1000| and |(T + 1) * 13 - 1000|.
+QString statsChecksum(const PetRecord& rec);
+QString titlesChecksum(const PetRecord& rec);
+
+namespace mdliniFile {
+// Writes both checksums; the last step of every save.
+bool WriteProtect(Game& game);
+// True when both files pass their checksum test (the text "0713" always passes).
+bool ChackProfile(Game& game);
+} // namespace mdliniFile
+
+} // namespace rivod

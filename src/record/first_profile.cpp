@@ -1,0 +1,138 @@
+#include "record/first_profile.h"
+
+#include "app/error_handler.h"
+#include "app/game.h"
+#include "app/utilities.h"
+#include "record/ansi_text.h"
+#include "record/ini_file.h"
+#include "record/profile_text.h"
+#include "record/safe_file_name.h"
+#include "record/save_file.h"
+
+#include <QRegularExpression>
+
+namespace rivod::frmFirstProfile {
+
+namespace {
+const QString kTitle = QStringLiteral("確認ウインドウ");
+
+bool isNumeric(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+// Removes leading and trailing blanks (spaces only).
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+const QString kUnsafeNameHint = QStringLiteral("\r\n（ \\ / : * ? \" < > | や改行などの記号は使えません）");
+} // namespace
+
+bool ErrorChack1stProfile(Game& game, FirstProfileEntries& e, FirstProfileField& focus)
+{
+    bool result = false;
+    focus = FirstProfileField::None;
+    trap(game, "frmFirstProfile/ErrorChack1stProfile ", [&] {
+        auto fail = [&](const QString& message, FirstProfileField field) {
+            game.rec.LastAnswer = game.boxes().msgBox(message, vbOKOnly, kTitle);
+            focus = field;
+        };
+        if (e.Text1.isEmpty())
+            return fail(QStringLiteral("入力してください。"), FirstProfileField::Text1);
+        if (ansiLength(e.Text1) > 30)
+            return fail(QStringLiteral("ちょっと長すぎないか？\r\nできれば、一口で呼べるアダナみたいなのがいいんだけど…。"),
+                        FirstProfileField::Text1);
+        // The owner's name names the clone file given to friends.
+        if (!isSafeFileName(trimBlanks(e.Text1)))
+            return fail(QStringLiteral("その名前は、ファイルの名前に使えない文字が入ってるみたい…。") + kUnsafeNameHint,
+                        FirstProfileField::Text1);
+        if (ansiLength(e.Text2) > 30)
+            return fail(QStringLiteral("ちょっと長すぎないか？\r\nどぉしようもないって…？ まぁそうだよね…。"),
+                        FirstProfileField::Text2);
+        if (e.Text3.isEmpty() || !isNumeric(e.Text3))
+            return fail(QStringLiteral("半角の数字を入力してください。"), FirstProfileField::Text3);
+        if (e.Text3.size() > 3)
+            return fail(QStringLiteral("さすがにそれはウソでしょう。"), FirstProfileField::Text3);
+        if (e.Combo1 == QStringLiteral("選んでください"))
+            return fail(QStringLiteral("選択してください。"), FirstProfileField::Combo1);
+        if (e.Text4 == QStringLiteral("ぺっとの名前") || e.Text4.isEmpty()) {
+            fail(QStringLiteral("って、なに？ おいらナナシのごんべぇ？？"), FirstProfileField::Text4);
+            e.Text4 = QStringLiteral("ごんべぇ");
+            return;
+        }
+        if (e.Text4 == QStringLiteral("Error")) {
+            fail(QStringLiteral("えぇっ！？ そんな名前やめようよっ。せめて日本語。"), FirstProfileField::Text4);
+            e.Text4 = QStringLiteral("えらー");
+            return;
+        }
+        if (ansiLength(e.Text4) > 30)
+            return fail(QStringLiteral("ちょっと長がいよ…\r\nもっとキュートなのにしてよ…。"), FirstProfileField::Text4);
+        // The pet's name names its word file.
+        if (!isSafeFileName(trimBlanks(e.Text4)))
+            return fail(QStringLiteral("その名前じゃ、おいらの言葉をしまっておけないよ…。") + kUnsafeNameHint,
+                        FirstProfileField::Text4);
+        if (e.sexOption == 1)
+            game.rec.Sex = QStringLiteral("♂");
+        else if (e.sexOption == 2)
+            game.rec.Sex = QStringLiteral("♀");
+        else
+            game.rec.Sex = QStringLiteral("？");
+        result = true;
+    });
+    return result;
+}
+
+bool WriteFirstProfile(Game& game, const FirstProfileEntries& e)
+{
+    bool result = false;
+    trap(game, "frmFirstProfile/WriteFirstProfile ", [&] {
+        PetRecord& r = game.rec;
+        r.Name = trimBlanks(e.Text1);
+        r.Mail = trimBlanks(e.Text2);
+        r.Sex = trimBlanks(r.Sex);
+        r.Age = trimBlanks(e.Text3);
+        r.Type = trimBlanks(e.Combo1);
+        r.PetName = trimBlanks(e.Text4);
+
+        auto roll = [&](qint32 lo, qint32 hi) { return mdlMain::RandomBetween(game, lo, hi); };
+        for (Int16* p : {&r.OTAKU, &r.SUKEBE, &r.UTAGURIA, &r.YANTYA, &r.WILD, &r.MAJIME, &r.AMAENBOU, &r.NAMAKEMONO})
+            *p = roll(15, 23);
+        for (Int32* p : {&r.POWER, &r.DEFENSE, &r.SPEED, &r.LUCK, &r.BRAIN})
+            *p = roll(15, 23);
+        r.MAXHP = roll(25, 75);
+        r.HP = r.MAXHP;
+        r.MAXMP = roll(25, 75);
+        r.MP = r.MAXMP;
+        r.CONDITION = roll(0, 3);
+        r.HAPPY = roll(65, 100);
+        r.MANPUKU = roll(40, 100);
+
+        if (!mdliniFile::WriteProfile(game)) {
+            // The owner is not registered until the whole profile is on disk.
+            r.Name = QStringLiteral("Error");
+            return;
+        }
+        IniFile ini(userIniPath(game));
+        const QString now = game.nowText();
+        r.START = now;
+        r.LASTTIME = now;
+        ini.writeString(QStringLiteral("TIME"), QStringLiteral("START"), now);
+        ini.writeString(QStringLiteral("TIME"), QStringLiteral("LASTTIME"), now);
+        commitOrRaise(ini);
+        result = true;
+    });
+    if (!result)
+        game.rec.Name = QStringLiteral("Error");
+    return result;
+}
+
+} // namespace rivod::frmFirstProfile

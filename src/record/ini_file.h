@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace rivod {
+
+// A Windows-style ini file ("[SECTION]" lines followed by "key=value" lines) that reads and writes
+// exactly as the Windows private-profile functions do, so that files made by other copies of the
+// game read back the same and files made here read back the same there.
+//
+// The file is loaded once; writes change the copy in memory and commit() puts the whole file on
+// disk at once. Text is CP932; lines the game never writes are kept byte for byte.
+class IniFile
+{
+public:
+    // A missing file reads as empty. A file that exists but cannot be read also reads as empty,
+    // sets readFailed() and is never overwritten by commit().
+    explicit IniFile(const QString& path);
+
+    QString path() const { return m_path; }
+    bool readFailed() const { return m_readFailed; }
+    QString errorString() const { return m_errorString; }
+
+    // The value of key in section, as GetPrivateProfileStringA returns it into a 255-byte buffer:
+    // surrounding blanks and one pair of enclosing double quotes removed, at most 254 bytes.
+    // defaultValue when the section or the key is missing.
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+    // The leading whole number of the value, as GetPrivateProfileIntA reads it: an optional sign
+    // and the decimal digits that follow, 0 when there are none, wrapping at 32 bits.
+    // defaultValue when the section or the key is missing.
+    int readInt(const QString& section, const QString& key, int defaultValue) const;
+
+    // Sets key in section, as WritePrivateProfileStringA does: an existing key is rewritten in
+    // place, a new key goes after the last line of its section, a new section at the end.
+    void writeString(const QString& section, const QString& key, const QString& value);
+
+    // Replaces the file on disk with the copy in memory in one step (a crash or a full disk
+    // leaves the old file whole). True when there was nothing to write.
+    bool commit();
+
+private:
+    enum class LineKind { Other, Section, Key };
+
+    struct Line
+    {
+        QByteArray bytes;
+        LineKind kind = LineKind::Other;
+        // Section name or key name, blanks around it excluded.
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        // Key lines: where the text after '=' begins.
+        qsizetype valueStart = 0;
+    };
+
+    struct SectionHeader
+    {
+        qsizetype line;
+        QByteArray foldedName;
+    };
+
+    static Line parseLine(QByteArray bytes);
+    void load();
+    void indexSections();
+    qsizetype findSection(const QByteArray& foldedName) const;
+    qsizetype sectionEnd(qsizetype sectionIndex) const;
+    qsizetype findKey(qsizetype sectionIndex, const QByteArray& foldedKey) const;
+    const Line* findValueLine(const QString& section, const QString& key) const;
+    void insertLine(qsizetype at, QByteArray bytes);
+
+    QString m_path;
+    std::vector<Line> m_lines;
+    std::vector<SectionHeader> m_sections;
+    bool m_readFailed = false;
+    bool m_changed = false;
+    QString m_errorString;
+};
+
+} // namespace rivod

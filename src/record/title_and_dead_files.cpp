@@ -1,0 +1,129 @@
+#include "record/title_and_dead_files.h"
+
+#include "app/error_handler.h"
+#include "app/game.h"
+#include "lang/word_file.h"
+#include "record/ini_file.h"
+#include "record/personality.h"
+#include "record/profile_text.h"
+
+#include <QDateTime>
+
+namespace rivod {
+
+QString titleIniPath(const Game& game)
+{
+    return game.appFile(QStringLiteral("title.ini"));
+}
+
+QString deadIniPath(const Game& game)
+{
+    return game.appFile(QStringLiteral("dead.ini"));
+}
+
+qint32 calendarDaysBetween(const QString& fromText, const QDateTime& to)
+{
+    const QDateTime from = QDateTime::fromString(fromText, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    if (!from.isValid())
+        raiseError(13);
+    return static_cast<qint32>(from.date().daysTo(to.date()));
+}
+
+namespace {
+// Keys of a dead-pet section in the order they are written, with the page place each fills
+// and the text a reader gets when the key is missing.
+struct DeadKey
+{
+    const char* key;
+    int place;
+    const char* fallback;
+};
+const DeadKey kDeadKeys[] = {
+    {"userName", 0, "Error"},         {"userType", 1, "ｼｰｸﾚｯﾄ"},    {"petNAME", 2, "Error"},
+    {"petDAY", 3, "生存日数不明"},    {"petTYPE", 6, "つかみどころなし"}, {"petVER", 7, "不明"},
+    {"petLANG", 5, "不明"},           {"petFDAY", 4, "享年不明"},   {"deadTYPE", 9, "原因不明"},
+    {"petMODEL", 8, "ポンコツ"},
+};
+
+QString deadSection(qint32 n)
+{
+    return QStringLiteral("PROFILE") + QString::number(n);
+}
+} // namespace
+
+namespace mdliniFile {
+
+bool GetRoyalTitle(Game& game)
+{
+    bool result = false;
+    trap(game, "mdliniFile/GetRoyalTitle ", [&] {
+        std::array<QString, 26> keys;
+        GetTitleKeys(keys);
+        const IniFile ini(titleIniPath(game));
+        for (int i = 0; i < 26; ++i)
+            game.rec.Titles[i] = ini.readInt(titleSection(i), keys[i], 0);
+        result = true;
+    });
+    return result;
+}
+
+bool WriteRoyalTitle(Game& game)
+{
+    bool result = false;
+    trap(game, "mdliniFile/WriteRoyalTitle ", [&] {
+        std::array<QString, 26> keys;
+        GetTitleKeys(keys);
+        IniFile ini(titleIniPath(game));
+        for (int i = 0; i < 26; ++i)
+            ini.writeString(titleSection(i), keys[i], QString::number(game.rec.Titles[i].value()));
+        commitOrRaise(ini);
+        result = true;
+    });
+    return result;
+}
+
+qint32 GetDeadPet(Game& game, qint32 n, DeadPetPage& page)
+{
+    qint32 result = 0;
+    trap(game, "mdliniFile/GetDeadPet ", [&] {
+        const IniFile ini(deadIniPath(game));
+        for (const DeadKey& k : kDeadKeys)
+            page[k.place] = mdlMain::GetStringA(ini, deadSection(n), QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+        result = 1;
+    });
+    return result;
+}
+
+bool WriteDeadPet(Game& game)
+{
+    bool result = false;
+    trap(game, "mdliniFile/WriteDeadPet ", [&] {
+        const PetRecord& r = game.rec;
+        IniFile ini(deadIniPath(game));
+        if (ini.readFailed())
+            raiseError(75);
+        const QString error = QStringLiteral("Error");
+        Int32 n = 1;
+        while (mdlMain::GetStringA(ini, deadSection(n), QStringLiteral("userName"), error) != error)
+            n += 1;
+        const qint32 words = mdlMain::OPENDAT1(game);
+        const QString section = deadSection(n);
+        auto put = [&](const char* key, const QString& value) { ini.writeString(section, QString::fromLatin1(key), value); };
+        put("userName", r.Name);
+        put("userType", r.Type);
+        put("petNAME", r.PetName);
+        put("petDAY", QString::number(calendarDaysBetween(r.START, game.clock().now())) + QStringLiteral("日"));
+        put("petTYPE", r.TYPE);
+        put("petVER", singleText(r.VER));
+        put("petLANG", QString::number(words) + QStringLiteral("コ"));
+        put("petFDAY", game.nowText());
+        put("deadTYPE", r.DeadType);
+        put("petMODEL", r.MODEL);
+        commitOrRaise(ini);
+        result = true;
+    });
+    return result;
+}
+
+} // namespace mdliniFile
+} // namespace rivod

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+namespace rivod {
+
+class Game;
+
+QString titleIniPath(const Game& game);
+QString deadIniPath(const Game& game);
+
+// The ten fields of a dead-pet record in the order GetDeadPet fills them.
+using DeadPetPage = std::array<QString, 10>;
+
+// Calendar days from a "YYYY/MM/DD HH:NN:SS" text to a moment (day boundaries crossed).
+// Raises error 13 when the text is not a date.
+qint32 calendarDaysBetween(const QString& fromText, const QDateTime& to);
+
+namespace mdliniFile {
+bool GetRoyalTitle(Game& game);
+bool WriteRoyalTitle(Game& game);
+// Fills the page of record n; 1 on success, 0 after a reported failure.
+qint32 GetDeadPet(Game& game, qint32 n, DeadPetPage& page);
+// Appends the current pet to the dead-pet record under the lowest free number.
+bool WriteDeadPet(Game& game);
+} // namespace mdliniFile
+
+} // namespace rivod

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/game.h"
+
+#include <memory>
+
+namespace rivod {
+
+class AnswersFile;
+class Transcript;
+struct RuntimeOptions;
+
+// The ports of one run, owned together. In scripted mode (an answers file is given) nothing
+// reaches the owner's desktop: boxes answer from the file, the shell only writes the
+// transcript, and power requests are never sent.
+struct DesktopPorts
+{
+    DesktopPorts();
+    ~DesktopPorts();
+    DesktopPorts(DesktopPorts&&) noexcept;
+    DesktopPorts& operator=(DesktopPorts&&) noexcept;
+
+    std::unique_ptr<AnswersFile> answers; // scripted mode only
+    std::unique_ptr<MessageBoxPort> boxes;
+    std::unique_ptr<RandomPort> random;
+    std::unique_ptr<ClockPort> clock;
+    std::unique_ptr<ShellPort> shell;
+    std::unique_ptr<PowerPort> power;
+    std::unique_ptr<SingleInstancePort> instance;
+
+    // The ports for Game; the windows port is the caller's.
+    Ports ports(WindowsPort* windows) const;
+};
+
+DesktopPorts makeDesktopPorts(const RuntimeOptions& options, Transcript& transcript);
+
+} // namespace rivod

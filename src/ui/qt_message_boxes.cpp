@@ -1,0 +1,122 @@
+#include "ui/qt_message_boxes.h"
+
+#include "ui/message_box_buttons.h"
+#include "ui/transcript.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rivod {
+
+namespace {
+
+QWidget* ownerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (messageBoxIcon(style)) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString buttonCaption(int code)
+{
+    switch (code) {
+    case vbOK:
+        return QStringLiteral("OK");
+    case vbCancel:
+        return QStringLiteral("キャンセル");
+    case vbAbort:
+        return QStringLiteral("中止(&A)");
+    case vbRetry:
+        return QStringLiteral("再試行(&R)");
+    case vbIgnore:
+        return QStringLiteral("無視(&I)");
+    case vbYes:
+        return QStringLiteral("はい(&Y)");
+    case vbNo:
+        return QStringLiteral("いいえ(&N)");
+    case vbTryAgain:
+        return QStringLiteral("再実行(&T)");
+    case vbContinue:
+        return QStringLiteral("続行(&C)");
+    default:
+        return {};
+    }
+}
+
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QtMessageBoxes::QtMessageBoxes(Transcript& transcript) : m_transcript(transcript) {}
+
+int QtMessageBoxes::msgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(iconOf(style), title, displayText(prompt), QMessageBox::NoButton, ownerWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+
+    const QList<int> codes = messageBoxButtons(style);
+    const int defaultCode = messageBoxDefaultButton(style);
+    QHash<QAbstractButton*, int> codeOfButton;
+    for (const int code : codes) {
+        // One role for all keeps the buttons in the game's order on every desktop's layout.
+        QPushButton* button = box.addButton(buttonCaption(code), QMessageBox::ActionRole);
+        button->setObjectName(buttonName(code));
+        codeOfButton.insert(button, code);
+        if (code == defaultCode)
+            box.setDefaultButton(button);
+    }
+    // Esc and the close box answer Cancel where there is one, OK on an OK-only box, and do
+    // nothing on a box that asks Yes/No or Abort/Retry/Ignore, as the owner's system does.
+    for (auto it = codeOfButton.cbegin(); it != codeOfButton.cend(); ++it)
+        if (it.value() == vbCancel || (codes.size() == 1 && it.value() == vbOK))
+            box.setEscapeButton(it.key());
+
+    box.exec();
+    const int answer = codeOfButton.value(box.clickedButton(), defaultCode);
+    m_transcript.msgbox(title, style, prompt, buttonName(answer));
+    return answer;
+}
+
+QString QtMessageBoxes::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QInputDialog dialog(ownerWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString answer = accepted ? dialog.textValue() : QString();
+    m_transcript.inputbox(title, prompt, accepted ? answer : kCancelledInput);
+    return answer;
+}
+
+} // namespace rivod

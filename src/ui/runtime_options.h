@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace rivod {
+
+// Everything the command line and the environment decide about one run.
+struct RuntimeOptions
+{
+    QString appDir;         // save files, word files, wills, error log
+    QString imageDir;       // the pictures (Img)
+    QString dataDir;        // the help page and the note file
+    QString answersFile;    // RIVOD_ANSWERS: scripted mode when not empty
+    QString transcriptFile; // RIVOD_TRANSCRIPT
+    int speed = 1;          // RIVOD_SPEED
+    std::optional<double> quitAfterSeconds; // RIVOD_QUIT_AFTER
+    QString desktopDir;     // RIVOD_DESKTOP, or the owner's desktop folder
+
+    bool showHelp = false;
+    bool showVersion = false;
+    QString helpText;
+    QString versionText;
+    // Set when the run cannot go on (unknown option, a home folder that cannot be created).
+    QString error;
+    // One line each, for stderr; the run goes on.
+    QStringList warnings;
+
+    bool scripted() const { return !answersFile.isEmpty(); }
+};
+
+// arguments: the full command line (program name first). executableDir: the folder of the
+// running executable. installedDataDir: the folder the package installs pictures and pages to.
+RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const QProcessEnvironment& environment,
+                                   const QString& executableDir, const QString& installedDataDir);
+
+// The same for the running process (QCoreApplication must exist).
+RuntimeOptions runtimeOptionsOfProcess();
+
+} // namespace rivod

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+
+namespace rivod {
+
+// What the game's rules ask of its windows: create them, show them modally, and let the main
+// window show the state the rules just changed. The real implementation builds the widgets;
+// tests use a fake.
+class WindowsPort
+{
+public:
+    virtual ~WindowsPort() = default;
+
+    // Creates the main window if needed and runs its loading sequence once.
+    virtual void loadMainForm() = 0;
+    // The main form's state changed (timers, geometry, pictures, texts): show it.
+    virtual void mainFormChanged() = 0;
+    // Shows the main window modelessly.
+    virtual void showMainForm() = 0;
+    // Closes (unloads) the main window, running its closing sequence.
+    virtual void unloadMainForm() = 0;
+    // Makes the main window topmost or not.
+    virtual void setMainFormTopmost(bool on) = 0;
+
+    // The screen size in twips.
+    virtual QSize screenSizeTwips() const = 0;
+
+    // Shows the first-profile form modally and returns when it has closed.
+    virtual void showFirstProfileModal() = 0;
+    // Hides the main window and shows the death screen modally.
+    virtual void showDeathScreenModal() = 0;
+};
+
+} // namespace rivod

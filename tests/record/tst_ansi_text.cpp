@@ -1,0 +1,164 @@
+#include "record/ansi_text.h"
+
+#include <QTest>
+
+using namespace rivod;
+
+class TestAnsiText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toAnsi_data();
+    void toAnsi();
+    void toAnsiLongTextWithUnstorableCharacters();
+    void fromAnsi_data();
+    void fromAnsi();
+    void cutAnsi_data();
+    void cutAnsi();
+    void ansiLength();
+    void trimAtNull_data();
+    void trimAtNull();
+};
+
+void TestAnsiText::toAnsi_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("ascii") << QStringLiteral("Name=abc") << QByteArray("Name=abc");
+    QTest::newRow("hiragana") << QStringLiteral("たろう") << QByteArray::fromHex("82bd82eb82a4");
+    QTest::newRow("fullwidth tilde") << QStringLiteral("～") << QByteArray::fromHex("8160");
+    QTest::newRow("male sign") << QStringLiteral("♂") << QByteArray::fromHex("8189");
+    QTest::newRow("female sign") << QStringLiteral("♀") << QByteArray::fromHex("818a");
+    QTest::newRow("fullwidth question") << QStringLiteral("？") << QByteArray::fromHex("8148");
+    QTest::newRow("halfwidth katakana") << QStringLiteral("ｼｰｸﾚｯﾄ") << QByteArray::fromHex("bcb0b8daafc4");
+    QTest::newRow("NEC circled digit") << QStringLiteral("①") << QByteArray::fromHex("8740");
+    QTest::newRow("IBM extension") << QStringLiteral("ⅰ") << QByteArray::fromHex("fa40");
+    QTest::newRow("control bytes stay as they are")
+        << QStringLiteral("a\x1a\x1c\x7f") + QStringLiteral("あ") << QByteArray::fromHex("611a1c7f82a0");
+    QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("あ") << QByteArray::fromHex("0082a0");
+    QTest::newRow("accented letter") << QStringLiteral("é") << QByteArray("?");
+    QTest::newRow("yen sign") << QStringLiteral("¥") << QByteArray("?");
+    QTest::newRow("emoji is one character") << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('b') << QByteArray("?b");
+    QTest::newRow("mixed") << QStringLiteral("aé～") << QByteArray::fromHex("613f8160");
+    QTest::newRow("wave dash typed on Linux") << QStringLiteral("〜") << QByteArray::fromHex("8160");
+    QTest::newRow("minus sign typed on Linux") << QStringLiteral("−") << QByteArray::fromHex("817c");
+}
+
+void TestAnsiText::toAnsi()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(rivod::toAnsi(text).toHex(' '), bytes.toHex(' '));
+}
+
+void TestAnsiText::toAnsiLongTextWithUnstorableCharacters()
+{
+    // Characters that cannot be stored sit on and around the boundaries of the encoder's pieces.
+    QString text;
+    QByteArray expected;
+    for (int i = 0; i < 2000; ++i) {
+        if (i == 511 || i == 1024 || i == 1500) {
+            text += QStringLiteral("😀");
+            expected += '?';
+        } else if (i == 700) {
+            text += QStringLiteral("é");
+            expected += '?';
+        } else if (i % 3 == 0) {
+            text += QLatin1Char('\x1a');
+            expected += '\x1a';
+        } else {
+            text += QStringLiteral("あ");
+            expected += QByteArray::fromHex("82a0");
+        }
+    }
+    QCOMPARE(rivod::toAnsi(text), expected);
+    QCOMPARE(rivod::fromAnsi(expected).size(), 2000);
+}
+
+void TestAnsiText::fromAnsi_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString bad(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
+    QTest::newRow("hiragana") << QByteArray::fromHex("82bd82eb82a4") << QStringLiteral("たろう");
+    QTest::newRow("fullwidth tilde") << QByteArray::fromHex("8160") << QStringLiteral("～");
+    QTest::newRow("halfwidth katakana") << QByteArray::fromHex("b1") << QStringLiteral("ｱ");
+    QTest::newRow("trail byte looks like ASCII") << QByteArray::fromHex("835c5c") << QStringLiteral("ソ\\");
+    QTest::newRow("control bytes") << QByteArray::fromHex("1a1c7f") << QStringLiteral("\x1a\x1c\x7f");
+    QTest::newRow("NUL kept") << QByteArray::fromHex("410042") << QStringLiteral("A") + QChar(0) + QLatin1Char('B');
+    QTest::newRow("byte FF") << QByteArray::fromHex("41ff42") << QLatin1Char('A') + bad + QLatin1Char('B');
+    QTest::newRow("bytes 80 A0 FD") << QByteArray::fromHex("80a0fd") << bad + bad + bad;
+    QTest::newRow("lone lead byte at end") << QByteArray::fromHex("4181") << QLatin1Char('A') + bad;
+    QTest::newRow("lead byte before space") << QByteArray::fromHex("8120") << bad + QLatin1Char(' ');
+    QTest::newRow("unassigned pair") << QByteArray::fromHex("854041") << bad + QLatin1Char('A');
+    QTest::newRow("NEC and IBM rows") << QByteArray::fromHex("8740fa40") << QStringLiteral("①ⅰ");
+}
+
+void TestAnsiText::fromAnsi()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(rivod::fromAnsi(bytes), text);
+}
+
+void TestAnsiText::cutAnsi_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QByteArray>("cut");
+
+    QTest::newRow("fits") << QByteArray("abc") << 3 << QByteArray("abc");
+    QTest::newRow("ascii") << QByteArray("abcdef") << 4 << QByteArray("abcd");
+    QTest::newRow("between characters") << QByteArray::fromHex("82a082a282a4") << 4
+                                        << QByteArray::fromHex("82a082a2");
+    QTest::newRow("inside a character") << QByteArray::fromHex("82a082a282a4") << 5
+                                        << QByteArray::fromHex("82a082a2");
+    QTest::newRow("after an ascii") << QByteArray::fromHex("6182a0") << 2 << QByteArray("a");
+    // "メ" is 83 81: its second byte has the value of a first byte.
+    QTest::newRow("trail byte with lead value") << QByteArray::fromHex("83818381") << 3
+                                                << QByteArray::fromHex("8381");
+    QTest::newRow("halfwidth katakana are single bytes") << QByteArray::fromHex("b1b2b3") << 2
+                                                         << QByteArray::fromHex("b1b2");
+    QTest::newRow("zero") << QByteArray("abc") << 0 << QByteArray();
+    QTest::newRow("negative") << QByteArray("abc") << -1 << QByteArray();
+}
+
+void TestAnsiText::cutAnsi()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, maxBytes);
+    QFETCH(QByteArray, cut);
+    QCOMPARE(rivod::cutAnsi(bytes, maxBytes).toHex(' '), cut.toHex(' '));
+}
+
+void TestAnsiText::ansiLength()
+{
+    QCOMPARE(rivod::ansiLength(QStringLiteral("aあｱ♂")), 6);
+    QCOMPARE(rivod::ansiLength(QString()), 0);
+}
+
+void TestAnsiText::trimAtNull_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+
+    QTest::newRow("no NUL") << QStringLiteral(" abc ") << QStringLiteral(" abc ");
+    QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("abc") << QString();
+    QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << QStringLiteral("ab");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAnsiText::trimAtNull()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(mdlMain::TrimAtNull(text), trimmed);
+}
+
+QTEST_GUILESS_MAIN(TestAnsiText)
+#include "tst_ansi_text.moc"
