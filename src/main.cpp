@@ -1,1 +1,71 @@
-int main() { return 0; }
+#include "app/desktop_windows.h"
+#include "app/game.h"
+#include "app/startup.h"
+#include "mainwin/frmMipoMain.h"
+#include "ui/desktop_ports.h"
+#include "ui/quit_after.h"
+#include "ui/runtime_options.h"
+#include "ui/timer_speed.h"
+#include "ui/transcript.h"
+#include "ui/window_transcript.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <memory>
+
+using namespace rivod;
+
+int main(int argc, char* argv[])
+{
+    // Moving the pet's window needs X11; on a Wayland session the game runs through XWayland
+    // unless the owner chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("rivod"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(RIVOD_VERSION_MAJOR).arg(RIVOD_VERSION_MINOR).arg(RIVOD_VERSION_PATCH));
+
+    const RuntimeOptions options = runtimeOptionsOfProcess();
+    if (options.showHelp || options.showVersion) {
+        std::fputs(qPrintable(options.showHelp ? options.helpText : options.versionText), stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "rivod: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    for (const QString& warning : options.warnings)
+        std::fprintf(stderr, "rivod: %s\n", qPrintable(warning));
+    setTimerSpeed(options.speed);
+    QApplication::setWindowIcon(QIcon(options.imageDir + QStringLiteral("/rivod.png")));
+
+    Transcript transcript(options.transcriptFile);
+    WindowTranscript windowTranscript(transcript);
+    app.installEventFilter(&windowTranscript);
+    std::unique_ptr<QuitAfter> quitAfter;
+    if (options.quitAfterSeconds)
+        quitAfter = std::make_unique<QuitAfter>(*options.quitAfterSeconds, transcript);
+
+    DesktopPorts ports = makeDesktopPorts(options, transcript);
+    DesktopWindows windows;
+    Game game(options.appDir, ports.ports(&windows));
+    game.setImageDir(options.imageDir);
+    game.setDataDir(options.dataDir);
+    windows.setGame(&game);
+
+    const StartupOutcome outcome = mdlMain::Main(game);
+    int status = 0;
+    if (outcome != StartupOutcome::Ended)
+        status = app.exec();
+    else if (windows.mainForm())
+        windows.mainForm()->deleteLater();
+
+    // The main window's farewell when the program ends with a living pet.
+    if (game.mainForm.loaded && game.rec.HP >= 1)
+        game.boxes().msgBox(QStringLiteral("うんじゃ！"));
+    transcript.flush();
+    return status;
+}

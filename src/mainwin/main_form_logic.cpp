@@ -224,5 +224,39 @@ void Command11_Click(Game& game, const QString& timeOfDay)
     refresh(game);
 }
 
+void toggleTopmost(Game& game)
+{
+    MainFormState& f = game.mainForm;
+    mdlMain::PRE_VIEW(game, f.topmost ? 0 : 1);
+    f.topmost = !f.topmost;
+    mdlMain::PRE_VIEW(game, f.topmost ? 1 : 0);
+    refresh(game);
+}
+
+void cycleMessageBoxStyle(Game& game)
+{
+    MainFormState& f = game.mainForm;
+    if (f.textWindowVisible && f.textWindowOpaque) {
+        f.textWindowBlack = false;
+        f.textWindowOpaque = false;
+    } else if (f.textWindowVisible) {
+        f.textWindowVisible = false;
+    } else {
+        f.textWindowVisible = true;
+        f.textWindowBlack = true;
+        f.textWindowOpaque = true;
+    }
+    refresh(game);
+}
+
+void openHelpPage(Game& game)
+{
+    const int code = game.shell().open(game.dataDir() + QStringLiteral("/お助けぺーじ.html"), game.appDir());
+    if (code <= 32) {
+        game.rec.LastAnswer = game.boxes().msgBox(
+            QStringLiteral("ミルポコヘルプファイルを開けません。\r\nエラー番号：") + QString::number(code), vbOKOnly + vbInformation);
+    }
+}
+
 } // namespace mainform
 } // namespace rivod

@@ -42,6 +42,12 @@ void TimeTimer_Timer(Game& game, const QString& timeOfDay);
 void Form_QueryUnload(Game& game);
 // The clock switch of the main window (its button and menu entry).
 void Command11_Click(Game& game, const QString& timeOfDay);
+// Pop-up menu entry 4: the topmost switch.
+void toggleTopmost(Game& game);
+// Pop-up menu entry 5: opaque -> transparent -> hidden -> opaque (black text).
+void cycleMessageBoxStyle(Game& game);
+// Pop-up menu entry 8 (and the about window's help picture): opens the help page.
+void openHelpPage(Game& game);
 
 } // namespace mainform
 } // namespace rivod

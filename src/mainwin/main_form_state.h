@@ -47,6 +47,11 @@ struct MainFormState
     bool btnWINDOWNVisible = false;
 
     QString Label2; // the clock's time of day, shown instead of the picture while TimeTimer runs
+    // The look of the message label over the picture, cycled from the pop-up menu.
+    bool textWindowVisible = true;
+    bool textWindowOpaque = true;
+    bool textWindowBlack = false; // black text instead of dark blue
+
     QString TextWindow;
     QString TextWindow2;
     QString fldCondition;

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace rivod {
@@ -59,8 +61,21 @@ bool hasSurrogate(QStringView text)
     return false;
 }
 
+// ICU's bytes for text, or nothing when it holds a character CP932 cannot. A fresh encoder each
+// time: Qt 6.4 keeps an ICU encoder's error flag set across resetState().
+std::optional<QByteArray> encodeWithIcu(QStringView text)
+{
+    QStringEncoder encoder(kCodecName, QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid())
+        return std::nullopt;
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError() || (bytes.isEmpty() && !text.isEmpty()))
+        return std::nullopt;
+    return bytes;
+}
+
 // The character-by-character path: exact about which character could not be stored.
-void appendEachCharacter(QStringView text, QStringEncoder& encoder, QByteArray& out)
+void appendEachCharacter(QStringView text, QByteArray& out)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -75,27 +90,16 @@ void appendEachCharacter(QStringView text, QStringEncoder& encoder, QByteArray& 
             out.append('?');
             continue;
         }
-        bool replaced = false;
-        for (const LookAlike& lookAlike : kLookAlikes) {
-            if (lookAlike.character == c.unicode()) {
-                out.append(char(lookAlike.lead));
-                out.append(char(lookAlike.trail));
-                replaced = true;
-                break;
-            }
-        }
-        if (replaced)
-            continue;
-        if (!encoder.isValid()) {
-            out.append('?');
+        const auto lookAlike =
+            std::find_if(std::begin(kLookAlikes), std::end(kLookAlikes),
+                         [c](const LookAlike& entry) { return entry.character == c.unicode(); });
+        if (lookAlike != std::end(kLookAlikes)) {
+            out.append(char(lookAlike->lead));
+            out.append(char(lookAlike->trail));
             continue;
         }
-        encoder.resetState();
-        const QByteArray bytes = encoder.encode(text.sliced(i, 1));
-        if (encoder.hasError() || bytes.isEmpty())
-            out.append('?');
-        else
-            out.append(bytes);
+        const std::optional<QByteArray> bytes = encodeWithIcu(text.sliced(i, 1));
+        out.append(bytes ? *bytes : QByteArray("?"));
     }
 }
 
@@ -132,13 +136,8 @@ QByteArray toAnsi(const QString& text)
     if (isAscii(text))
         return text.toLatin1();
 
-    QStringEncoder encoder(kCodecName, QStringEncoder::Flag::Stateless);
     QByteArray out;
     out.reserve(text.size() * 2);
-    if (!encoder.isValid()) {
-        appendEachCharacter(text, encoder, out);
-        return out;
-    }
     const QStringView all(text);
     qsizetype start = 0;
     while (start < all.size()) {
@@ -147,18 +146,15 @@ QByteArray toAnsi(const QString& text)
         if (start + length < all.size() && all[start + length - 1].isHighSurrogate())
             ++length;
         const QStringView piece = all.mid(start, length);
-        bool done = false;
-        if (!hasSurrogate(piece)) {
-            encoder.resetState();
-            QByteArray bytes = encoder.encode(piece);
-            if (!encoder.hasError()) {
-                restoreControlBytes(bytes);
-                out.append(bytes);
-                done = true;
-            }
+        std::optional<QByteArray> bytes;
+        if (!hasSurrogate(piece))
+            bytes = encodeWithIcu(piece);
+        if (bytes) {
+            restoreControlBytes(*bytes);
+            out.append(*bytes);
+        } else {
+            appendEachCharacter(piece, out);
         }
-        if (!done)
-            appendEachCharacter(piece, encoder, out);
         start += length;
     }
     return out;

@@ -11,7 +11,7 @@
 
 #include <QRegularExpression>
 
-namespace rivod::frmFirstProfile {
+namespace rivod::firstprofile {
 
 namespace {
 const QString kTitle = QStringLiteral("確認ウインドウ");
@@ -135,4 +135,4 @@ bool WriteFirstProfile(Game& game, const FirstProfileEntries& e)
     return result;
 }
 
-} // namespace rivod::frmFirstProfile
+} // namespace rivod::firstprofile

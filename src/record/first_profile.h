@@ -23,12 +23,12 @@ enum class FirstProfileField { None, Text1, Text2, Text3, Combo1, Text4 };
 // The combo box's list of owner types.
 inline const char* const kOwnerTypes[] = {"ふつうのひと", "根性わる", "愛情不足", "ちょっとしたアイドル", "もはやカリスマ!"};
 
-namespace frmFirstProfile {
+namespace firstprofile {
 // Checks the entries in order, stopping at the first failure with its message. May replace the
 // pet name (Text4) with a suggestion. On success sets the owner's sex in the record.
 bool ErrorChack1stProfile(Game& game, FirstProfileEntries& entries, FirstProfileField& focus);
 // Registers the owner and rolls the new pet; True after the save file was written.
 bool WriteFirstProfile(Game& game, const FirstProfileEntries& entries);
-} // namespace frmFirstProfile
+} // namespace firstprofile
 
 } // namespace rivod

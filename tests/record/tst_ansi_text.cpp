@@ -90,12 +90,14 @@ void TestAnsiText::fromAnsi_data()
     QTest::newRow("halfwidth katakana") << QByteArray::fromHex("b1") << QStringLiteral("ｱ");
     QTest::newRow("trail byte looks like ASCII") << QByteArray::fromHex("835c5c") << QStringLiteral("ソ\\");
     QTest::newRow("control bytes") << QByteArray::fromHex("1a1c7f") << QStringLiteral("\x1a\x1c\x7f");
-    QTest::newRow("NUL kept") << QByteArray::fromHex("410042") << QStringLiteral("A") + QChar(0) + QLatin1Char('B');
+    QTest::newRow("NUL kept") << QByteArray::fromHex("410042")
+                              << QStringLiteral("A") + QChar(0) + QLatin1Char('B');
     QTest::newRow("byte FF") << QByteArray::fromHex("41ff42") << QLatin1Char('A') + bad + QLatin1Char('B');
     QTest::newRow("bytes 80 A0 FD") << QByteArray::fromHex("80a0fd") << bad + bad + bad;
     QTest::newRow("lone lead byte at end") << QByteArray::fromHex("4181") << QLatin1Char('A') + bad;
     QTest::newRow("lead byte before space") << QByteArray::fromHex("8120") << bad + QLatin1Char(' ');
-    QTest::newRow("unassigned pair") << QByteArray::fromHex("854041") << bad + QLatin1Char('A');
+    QTest::newRow("unassigned pair, then more")
+        << QByteArray::fromHex("85404182a0") << bad + QStringLiteral("Aあ");
     QTest::newRow("NEC and IBM rows") << QByteArray::fromHex("8740fa40") << QStringLiteral("①ⅰ");
 }
 
@@ -149,7 +151,8 @@ void TestAnsiText::trimAtNull_data()
 
     QTest::newRow("no NUL") << QStringLiteral(" abc ") << QStringLiteral(" abc ");
     QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("abc") << QString();
-    QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << QStringLiteral("ab");
+    QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")
+                                << QStringLiteral("ab");
     QTest::newRow("empty") << QString() << QString();
 }
 

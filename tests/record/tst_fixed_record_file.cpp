@@ -94,16 +94,17 @@ void TestFixedRecordFile::fieldBytes_data()
         << QStringLiteral("あ").repeated(10) << QStringLiteral("x");
     QTest::newRow("cut never splits a character")
         << QLatin1Char('x') + QStringLiteral("あ").repeated(10) << QStringLiteral("あ").repeated(21)
-        << QByteArray("x") + a.repeated(9) + ' ' + a.repeated(20) << QLatin1Char('x') + QStringLiteral("あ").repeated(9)
-        << QStringLiteral("あ").repeated(20);
+        << QByteArray("x") + a.repeated(9) + ' ' + a.repeated(20)
+        << QLatin1Char('x') + QStringLiteral("あ").repeated(9) << QStringLiteral("あ").repeated(20);
     // An owner name of 8 double-byte characters and "のしたいこと" take 28 bytes.
     QTest::newRow("owner's meaning cut to 20 bytes")
         << QStringLiteral("やまだたろうさん") + QStringLiteral("のしたいこと") << QStringLiteral("ゆめ")
-        << QByteArray::fromHex("82e282dc82be82bd82eb82a482b382f182cc82b5") + padded(QByteArray::fromHex("82e482df"), 40)
+        << QByteArray::fromHex("82e282dc82be82bd82eb82a482b382f182cc82b5") +
+               padded(QByteArray::fromHex("82e482df"), 40)
         << QStringLiteral("やまだたろうさんのし") << QStringLiteral("ゆめ");
     QTest::newRow("spaces around trimmed on reading")
-        << QStringLiteral("  a ") << QString() << padded("  a", 20) + padded(QByteArray(), 40) << QStringLiteral("a")
-        << QString();
+        << QStringLiteral("  a ") << QString() << padded("  a", 20) + padded(QByteArray(), 40)
+        << QStringLiteral("a") << QString();
     QTest::newRow("character CP932 cannot hold") << QStringLiteral("😀") << QStringLiteral("é")
                                                 << padded("?", 20) + padded("?", 40) << QStringLiteral("?")
                                                 << QStringLiteral("?");
@@ -163,7 +164,8 @@ void TestFixedRecordFile::readsFieldsWrittenElsewhere_data()
                               << QStringList({QStringLiteral("\ta"), QStringLiteral("b")});
     QTest::newRow("field ends in half a character")
         << padded(QByteArray(19, 'x') + '\x82', 20) + padded("b", 40)
-        << QStringList({QString(19, QLatin1Char('x')) + QChar(QChar::ReplacementCharacter), QStringLiteral("b")});
+        << QStringList(
+               {QString(19, QLatin1Char('x')) + QChar(QChar::ReplacementCharacter), QStringLiteral("b")});
 }
 
 void TestFixedRecordFile::readsFieldsWrittenElsewhere()

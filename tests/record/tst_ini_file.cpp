@@ -145,7 +145,8 @@ void TestIniFile::valueText_data()
     QTest::newRow("quote at one end") << QByteArray("\"abc") << QStringLiteral("\"abc");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("second equals sign") << QByteArray("a=b") << QStringLiteral("a=b");
-    QTest::newRow("NUL kept") << QByteArray("ab\0cd", 5) << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    QTest::newRow("NUL kept") << QByteArray("ab\0cd", 5)
+                              << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
     QTest::newRow("254 bytes kept") << QByteArray(254, 'x') << QString(254, QLatin1Char('x'));
     QTest::newRow("300 bytes cut") << QByteArray(300, 'x') << QString(254, QLatin1Char('x'));
     QTest::newRow("cut never splits a character")
@@ -177,9 +178,13 @@ void TestIniFile::lookupRules_data()
     QTest::newRow("comment is not a key") << QByteArray("[S]\r\n;k=1\r\n") << "S" << ";k" << "none";
     QTest::newRow("line without equals sign") << QByteArray("[S]\r\nk\r\nk=2\r\n") << "S" << "k" << "2";
     QTest::newRow("blanks around names") << QByteArray(" [ S ] \r\n\t k \t= v\r\n") << "S" << "k" << "v";
-    QTest::newRow("key ends at the section end") << QByteArray("[A]\r\n[B]\r\nk=1\r\n") << "A" << "k" << "none";
+    QTest::newRow("key ends at the section end") << QByteArray("[A]\r\n[B]\r\nk=1\r\n") << "A"
+                                                 << "k"
+                                                 << "none";
     QTest::newRow("header with ']' as second byte")
-        << QByteArray("[") + QByteArray::fromHex("835d") + "]\r\nk=1\r\n" << QStringLiteral("ゾ") << "k" << "1";
+        << QByteArray("[") + QByteArray::fromHex("835d") + "]\r\nk=1\r\n"
+        << QStringLiteral("ゾ") << "k"
+        << "1";
     QTest::newRow("Japanese key") << QByteArray("[S]\r\n") + QByteArray::fromHex("82a0") + "=1\r\n" << "S"
                                   << QStringLiteral("あ") << "1";
     // "ヂ" is 83 61 and "ア" 83 41: folding the second byte would make them one key.
@@ -328,8 +333,9 @@ void TestIniFile::lineBreakInValueStaysOnOneLine()
                     QStringLiteral("x\r\n[PASSWORD]\r\nPASSCODE2=0713"));
     QVERIFY(ini.commit());
     const IniFile reread(m_path);
-    QCOMPARE(reread.readString(QStringLiteral("PASSWORD"), QStringLiteral("PASSCODE2"), QStringLiteral("none")),
-             QStringLiteral("none"));
+    QCOMPARE(
+        reread.readString(QStringLiteral("PASSWORD"), QStringLiteral("PASSCODE2"), QStringLiteral("none")),
+        QStringLiteral("none"));
     QCOMPARE(reread.readString(QStringLiteral("PETPROFILE"), QStringLiteral("PetName"), QString()),
              QStringLiteral("x  [PASSWORD]  PASSCODE2=0713"));
 }
@@ -340,8 +346,9 @@ void TestIniFile::longValueReadsBackCut()
     const QString value = QStringLiteral("あ").repeated(200);
     ini.writeString(QStringLiteral("S"), QStringLiteral("k"), value);
     QVERIFY(ini.commit());
-    QCOMPARE(readAll(m_path).size(), qsizetype(5 + 2 + 400 + 2 + 2));
-    QCOMPARE(IniFile(m_path).readString(QStringLiteral("S"), QStringLiteral("k"), QString()), value.left(127));
+    QCOMPARE(readAll(m_path).size(), qsizetype(5 + 2 + 400 + 2));
+    QCOMPARE(IniFile(m_path).readString(QStringLiteral("S"), QStringLiteral("k"), QString()),
+             value.left(127));
 }
 
 void TestIniFile::commitWithoutWritesLeavesDiskAlone()

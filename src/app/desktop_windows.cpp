@@ -1,0 +1,75 @@
+#include "app/desktop_windows.h"
+
+#include "app/game.h"
+#include "mainwin/frmMipoMain.h"
+#include "mainwin/main_form_logic.h"
+#include "record/frmFirstProfile.h"
+#include "records/frmDeaD.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace rivod {
+
+void DesktopWindows::loadMainForm()
+{
+    if (m_main)
+        return;
+    m_main = new frmMipoMain(*m_game);
+    m_main->setAttribute(Qt::WA_DeleteOnClose);
+    mainform::Form_Load(*m_game);
+    m_main->applyState();
+}
+
+void DesktopWindows::mainFormChanged()
+{
+    if (m_main)
+        m_main->applyState();
+}
+
+void DesktopWindows::showMainForm()
+{
+    loadMainForm();
+    m_main->applyState();
+    m_main->show();
+}
+
+void DesktopWindows::unloadMainForm()
+{
+    if (m_main)
+        m_main->unload();
+}
+
+void DesktopWindows::setMainFormTopmost(bool on)
+{
+    if (!m_main)
+        return;
+    m_game->mainForm.topmost = on;
+    m_main->applyState();
+}
+
+QSize DesktopWindows::screenSizeTwips() const
+{
+    const QScreen* screen = m_main && m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    return pixels * 15;
+}
+
+void DesktopWindows::showFirstProfileModal()
+{
+    frmFirstProfile form(*m_game);
+    form.exec();
+}
+
+void DesktopWindows::showDeathScreenModal()
+{
+    // The funeral stops the game clock for good.
+    m_game->mainForm.CountTime = false;
+    m_game->mainForm.Timer1 = false;
+    mainFormChanged();
+    frmDeaD screen(*m_game);
+    screen.exec();
+    unloadMainForm();
+}
+
+} // namespace rivod

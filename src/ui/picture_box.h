@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace rivod {
+
+// Shows one picture file at its own size, centred; keeps the last picture when a file cannot be
+// loaded. Pictures are cached, since the pet's frames alternate every second.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    // Shows the picture of a file; an empty path or an unreadable file keeps the current one.
+    void setPictureFile(const QString& path);
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return m_pixmap; }
+    QString pictureFile() const { return m_path; }
+    void setMirrored(bool mirrored);
+    void setSingleBorder(bool on);
+
+    static QPixmap loadCached(const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_pixmap;
+    QString m_path;
+    bool m_mirrored = false;
+    bool m_border = false;
+};
+
+} // namespace rivod

@@ -1,0 +1,153 @@
+#include "ui/runtime_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rivod;
+
+class TestRuntimeOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void applicationDirectory_data();
+    void applicationDirectory();
+    void homeThatCannotBeCreatedIsAnError();
+    void picturesAndPagesBesideExecutableOrInstalled();
+    void scriptedModeVariables();
+    void badValuesWarnAndFallBack();
+    void helpVersionAndUnknownOption();
+
+private:
+    RuntimeOptions parse(const QStringList& args, const QProcessEnvironment& env, const QString& exeDir) const
+    {
+        return parseRuntimeOptions(QStringList{QStringLiteral("rivod")} + args, env, exeDir, m_installed);
+    }
+
+    QTemporaryDir m_root;
+    QString m_exe;
+    QString m_installed;
+};
+
+void TestRuntimeOptions::init()
+{
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("bin"));
+    root.mkpath(QStringLiteral("share/rivod/Img"));
+    m_exe = root.filePath(QStringLiteral("bin"));
+    m_installed = root.filePath(QStringLiteral("share/rivod"));
+    // The per-user fallback goes below XDG_DATA_HOME; keep it inside the test's folder.
+    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg")).toUtf8());
+}
+
+void TestRuntimeOptions::applicationDirectory_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("envHome");
+    QTest::addColumn<bool>("exeDirExists");
+    QTest::addColumn<QString>("expected"); // relative to the test's root
+
+    QTest::newRow("--home, created") << QStringList{"--home", "@/homes/one"} << QString() << true << "homes/one";
+    QTest::newRow("--home=") << QStringList{"--home=@/homes/eq"} << QString() << true << "homes/eq";
+    QTest::newRow("RIVOD_HOME") << QStringList{} << "@/homes/env" << true << "homes/env";
+    QTest::newRow("--home wins over RIVOD_HOME") << QStringList{"--home", "@/homes/arg"} << "@/homes/env" << true
+                                                 << "homes/arg";
+    QTest::newRow("writable executable folder") << QStringList{} << QString() << true << "bin";
+    QTest::newRow("no usable executable folder") << QStringList{} << QString() << false << "xdg/rivod";
+}
+
+void TestRuntimeOptions::applicationDirectory()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, envHome);
+    QFETCH(bool, exeDirExists);
+    QFETCH(QString, expected);
+    const QString root = m_root.path();
+    for (QString& a : args)
+        a.replace(QLatin1Char('@'), root);
+    QProcessEnvironment env;
+    if (!envHome.isEmpty())
+        env.insert(QStringLiteral("RIVOD_HOME"), envHome.replace(QLatin1Char('@'), root));
+
+    const RuntimeOptions o = parse(args, env, exeDirExists ? m_exe : root + QStringLiteral("/gone"));
+    QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+    QCOMPARE(o.appDir, QDir(root).filePath(expected));
+    QVERIFY(QFileInfo(o.appDir).isDir());
+}
+
+void TestRuntimeOptions::homeThatCannotBeCreatedIsAnError()
+{
+    QFile blocker(QDir(m_root.path()).filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const RuntimeOptions o = parse({QStringLiteral("--home"), blocker.fileName() + QStringLiteral("/sub")}, {}, m_exe);
+    QVERIFY(!o.error.isEmpty());
+}
+
+void TestRuntimeOptions::picturesAndPagesBesideExecutableOrInstalled()
+{
+    RuntimeOptions o = parse({}, {}, m_exe);
+    QCOMPARE(o.imageDir, m_installed + QStringLiteral("/Img"));
+    QCOMPARE(o.dataDir, m_installed);
+
+    QVERIFY(QDir(m_exe).mkpath(QStringLiteral("Img")));
+    QFile page(QDir(m_exe).filePath(QStringLiteral("お助けぺーじ.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    o = parse({}, {}, m_exe);
+    QCOMPARE(o.imageDir, m_exe + QStringLiteral("/Img"));
+    QCOMPARE(o.dataDir, m_exe);
+    QVERIFY(page.remove() && QDir(m_exe).rmdir(QStringLiteral("Img")));
+}
+
+void TestRuntimeOptions::scriptedModeVariables()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("RIVOD_ANSWERS"), QStringLiteral("/tmp/a"));
+    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), QStringLiteral("/tmp/t"));
+    env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("60"));
+    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("2.5"));
+    env.insert(QStringLiteral("RIVOD_DESKTOP"), QStringLiteral("/tmp/desk/"));
+    const RuntimeOptions o = parse({}, env, m_exe);
+    QVERIFY(o.scripted());
+    QCOMPARE(o.answersFile, QStringLiteral("/tmp/a"));
+    QCOMPARE(o.transcriptFile, QStringLiteral("/tmp/t"));
+    QCOMPARE(o.speed, 60);
+    QCOMPARE(o.quitAfterSeconds, std::optional<double>(2.5));
+    QCOMPARE(o.desktopDir, QStringLiteral("/tmp/desk"));
+    QVERIFY(o.warnings.isEmpty());
+
+    const RuntimeOptions plain = parse({}, {}, m_exe);
+    QVERIFY(!plain.scripted());
+    QCOMPARE(plain.speed, 1);
+    QCOMPARE(plain.quitAfterSeconds, std::nullopt);
+    QVERIFY(!plain.desktopDir.isEmpty());
+}
+
+void TestRuntimeOptions::badValuesWarnAndFallBack()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("0"));
+    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("soon"));
+    const RuntimeOptions o = parse({}, env, m_exe);
+    QVERIFY(o.error.isEmpty());
+    QCOMPARE(o.speed, 1);
+    QCOMPARE(o.quitAfterSeconds, std::nullopt);
+    QCOMPARE(o.warnings.size(), 2);
+}
+
+void TestRuntimeOptions::helpVersionAndUnknownOption()
+{
+    QVERIFY(parse({QStringLiteral("--help")}, {}, m_exe).showHelp);
+    const RuntimeOptions v = parse({QStringLiteral("--version")}, {}, m_exe);
+    QVERIFY(v.showVersion);
+    QVERIFY(v.versionText.startsWith(QStringLiteral("rivod ")));
+    QVERIFY(!parse({QStringLiteral("--bogus")}, {}, m_exe).error.isEmpty());
+    QVERIFY(!parse({QStringLiteral("--home")}, {}, m_exe).error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRuntimeOptions)
+#include "tst_runtime_options.moc"

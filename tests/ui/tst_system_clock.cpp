@@ -1,0 +1,42 @@
+#include "ui/system_clock.h"
+#include "ui/timer_speed.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace rivod;
+
+class TestSystemClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitHandlesEventsOnlyWhenAsked();
+    void counterFollowsTimerSpeed();
+};
+
+void TestSystemClock::waitHandlesEventsOnlyWhenAsked()
+{
+    SystemClock clock;
+    bool fired = false;
+    QTimer::singleShot(0, this, [&] { fired = true; });
+    clock.wait(20, false);
+    QVERIFY(!fired);
+    clock.wait(20, true);
+    QVERIFY(fired);
+    QVERIFY(clock.milliseconds() >= 40);
+}
+
+void TestSystemClock::counterFollowsTimerSpeed()
+{
+    setTimerSpeed(100);
+    SystemClock clock;
+    const qint64 before = clock.milliseconds();
+    // 2000 ms of game time pass in about 20 ms.
+    clock.wait(2000, true);
+    setTimerSpeed(1);
+    QVERIFY(clock.milliseconds() - before >= 2000);
+}
+
+QTEST_GUILESS_MAIN(TestSystemClock)
+#include "tst_system_clock.moc"
