@@ -77,8 +77,8 @@ void drawBump(QPainter &p, QPointF at, const PetPalette &c)
 {
     QPainterPath bump = ellipsePath(at, 6.5, 5.5);
     QRadialGradient fill(at + QPointF(-1.5, -1.5), 7);
-    fill.setColorAt(0, mix(c.body, QColor(0xFF, 0x9A, 0xAA), 0.35));
-    fill.setColorAt(1, mix(c.body, QColor(0xFF, 0x70, 0x88), 0.45));
+    fill.setColorAt(0, mix(c.body, QColor(0xFF, 0xB4, 0xC4), 0.7));
+    fill.setColorAt(1, mix(c.body, QColor(0xF0, 0x6C, 0x88), 0.7));
     p.fillPath(bump, fill);
     p.strokePath(bump, roundPen(c.outline, 1.4));
     p.setPen(Qt::NoPen);
@@ -87,6 +87,18 @@ void drawBump(QPainter &p, QPointF at, const PetPalette &c)
 }
 
 } // namespace
+
+void drawPuffedCheek(QPainter &p, QPointF centre, const PetPalette &colours)
+{
+    QRadialGradient flush(centre + QPointF(1, 2), 10);
+    flush.setColorAt(0, withAlpha(colours.blush, 200));
+    flush.setColorAt(1, withAlpha(colours.blush, 0));
+    p.fillPath(ellipsePath(centre + QPointF(1, 2), 10, 8), flush);
+    QPainterPath shine;
+    shine.moveTo(centre + QPointF(2, -8));
+    shine.quadTo(centre + QPointF(8, -7), centre + QPointF(10, -2));
+    p.strokePath(shine, roundPen(QColor(255, 255, 255, 230), 1.6));
+}
 
 void drawGloomShade(QPainter &p, const PetPalette &colours)
 {

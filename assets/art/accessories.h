@@ -14,6 +14,9 @@ namespace rivod::art {
 
 void drawHeadAccessories(QPainter &p, PetKind kind, const PetPose &pose, const FaceLayout &face);
 
+// A cheek blown up in a sulk: a shine and a flush on the bulge.
+void drawPuffedCheek(QPainter &p, QPointF centre, const PetPalette &colours);
+
 // Blue lines down the forehead; call with the body as the clip.
 void drawGloomShade(QPainter &p, const PetPalette &colours);
 

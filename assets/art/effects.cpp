@@ -125,18 +125,16 @@ void drawTearSpurt(QPainter &p, QPointF from, double direction, double length)
 
 void drawAngerMark(QPainter &p, QPointF c, double size)
 {
-    // Four bulging corners: the popping vein.
+    // Four brackets bent towards the middle: the popping vein.
     const QColor red(0xE8, 0x2E, 0x3E);
     QPainterPath mark;
-    for (int i = 0; i < 4; ++i) {
-        const double a = qDegreesToRadians(45.0 + 90.0 * i);
-        const QPointF dir(qCos(a), qSin(a));
-        const QPointF perp(-dir.y(), dir.x());
-        const QPointF corner = c + dir * size * 0.95;
-        mark.moveTo(corner - perp * size * 0.55 - dir * size * 0.55);
-        mark.quadTo(corner, corner + perp * size * 0.55 - dir * size * 0.55);
+    for (double dx : {-1.0, 1.0}) {
+        for (double dy : {-1.0, 1.0}) {
+            mark.moveTo(c + QPointF(dx * size * 0.25, dy * size));
+            mark.quadTo(c + QPointF(dx * size * 0.3, dy * size * 0.3), c + QPointF(dx * size, dy * size * 0.25));
+        }
     }
-    p.strokePath(mark, roundPen(red, size * 0.32));
+    p.strokePath(mark, roundPen(red, size * 0.3));
 }
 
 void drawZ(QPainter &p, QPointF c, double size, const QColor &colour)

@@ -182,9 +182,13 @@ void drawEnding(QPainter &p, QSize size)
     drawMoon(p, QPointF(500, 72), 26);
     drawShootingStar(p, QPointF(120, 70), QPointF(200, 34));
     drawHills(p, QSizeF(600, 400));
-    const QPointF grave(300, 340);
-    drawGrave(p, grave);
-    drawFlowers(p, grave);
+    const QPointF grave(300, 342);
+    p.save();
+    p.translate(grave);
+    p.scale(1.35, 1.35);
+    drawGrave(p, QPointF(0, 0));
+    drawFlowers(p, QPointF(0, 0));
+    p.restore();
     drawFireflies(p);
     p.restore();
 }

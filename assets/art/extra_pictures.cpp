@@ -51,22 +51,22 @@ void drawBar(QPainter &p, QSize size, bool fill)
 
 void drawPokeCursor(QPainter &p)
 {
-    // The index finger points to the top-left corner, where the hot spot is.
+    // The index finger points up and to the left; its tip is the hot spot (7, 6).
     QTransform place;
-    place.translate(1, 0.5);
-    place.rotate(-32, Qt::ZAxis);
-    place.translate(-10.5, 1.0);
-    place.translate(6.0, 2.0);
+    place.translate(7, 6);
+    place.rotate(-30);
+    place.scale(0.9, 0.9);
+    place.translate(-10.4, -2.0);
     drawHand(p, HandShape::Pointing, place);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath impact;
-    impact.moveTo(8.5, 2.0);
-    impact.lineTo(12.5, 0.8);
-    impact.moveTo(9.5, 5.0);
-    impact.lineTo(13.0, 5.5);
-    impact.moveTo(2.0, 9.0);
-    impact.lineTo(1.0, 13.0);
+    impact.moveTo(3.4, 7.8);
+    impact.lineTo(0.8, 8.8);
+    impact.moveTo(4.0, 3.6);
+    impact.lineTo(1.8, 1.4);
+    impact.moveTo(8.2, 2.4);
+    impact.lineTo(8.8, 0.2);
     p.strokePath(impact, roundPen(QColor(0xE8, 0x30, 0x40), 1.4));
     p.restore();
 }

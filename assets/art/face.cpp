@@ -400,7 +400,15 @@ void drawBeak(QPainter &p, QPointF c, MouthStyle mouth, const PetPalette &colour
     }
     fillAndStroke(p, lower, colours.beak.darker(108), outline);
     fillAndStroke(p, upper, colours.beak, outline);
-    if (mouth == MouthStyle::Tongue || mouth == MouthStyle::Drool) {
+    if (mouth == MouthStyle::Drool) {
+        QPainterPath drool;
+        const QPointF corner = c + QPointF(3.4, 2.0 + drop);
+        drool.moveTo(corner);
+        drool.cubicTo(corner + QPointF(1.2, 2.5), corner + QPointF(2.6, 4.5), corner + QPointF(1.6, 6.6));
+        drool.cubicTo(corner + QPointF(0.2, 7.6), corner + QPointF(-0.8, 5.6), corner);
+        p.fillPath(drool, withAlpha(kTearBlue, 230));
+    }
+    if (mouth == MouthStyle::Tongue) {
         QPainterPath tongue;
         const QPointF t = c + QPointF(1.4, 3.0 + drop);
         tongue.moveTo(t + QPointF(-1.4, 0));

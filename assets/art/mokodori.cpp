@@ -124,7 +124,7 @@ void drawMokodoriBody(QPainter &p, const PetPose &pose)
 
     QPainterPath body = fluffPath(QPointF(0, 0), 35, 32, 22, 4.5, 0.1);
     if (pose.puffedCheek)
-        body = body.united(fluffPath(QPointF(24, 5), 13, 11, 9, 3, 0));
+        body = body.united(fluffPath(QPointF(27, 5), 14, 12, 9, 3, 0));
     QRadialGradient fill(QPointF(-10, -14), 52, QPointF(-12, -16));
     fill.setColorAt(0, c.light);
     fill.setColorAt(0.5, c.body);
@@ -144,6 +144,8 @@ void drawMokodoriBody(QPainter &p, const PetPose &pose)
     p.restore();
     p.strokePath(body, roundPen(c.outline, 1.6));
 
+    if (pose.puffedCheek)
+        drawPuffedCheek(p, QPointF(28, 5), c);
     drawBlush(p, kFace, pose.blush, c);
     drawEyes(p, kFace, pose, c);
     drawBrows(p, kFace, pose.brows, c);

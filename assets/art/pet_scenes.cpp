@@ -55,7 +55,7 @@ void calm(const Scene &s)
 void gloomy(const Scene &s)
 {
     PetPose pose;
-    pose.centre = s.alt(QPointF(92, 56), QPointF(99, 57));
+    pose.centre = s.alt(QPointF(92, 61), QPointF(99, 62));
     pose.size = 0.93;
     pose.tilt = s.alt(4, 7);
     pose.setEyes(EyeStyle::Half);
@@ -71,9 +71,9 @@ void gloomy(const Scene &s)
     drawDustPuff(s.p, s.alt(QPointF(38, 88), QPointF(44, 89)), s.alt(5, 6.5));
     drawDustPuff(s.p, s.alt(QPointF(22, 84), QPointF(26, 82)), s.alt(3.5, 3));
     s.pet(pose);
-    const QPointF cloud = pose.centre + QPointF(-4, -50);
-    drawRain(s.p, cloud + QPointF(0, 7), 26, s.alt(0, 7));
-    drawCloud(s.p, cloud, 34, QColor(0xA8, 0xB0, 0xC4));
+    const QPointF cloud(pose.centre.x() - 6, 11);
+    drawRain(s.p, cloud + QPointF(0, 6), 24, s.alt(0, 7));
+    drawCloud(s.p, cloud, 30, QColor(0xA8, 0xB0, 0xC4));
     drawSweatDrop(s.p, s.onPet(pose, QPointF(-34, -18)), 3.0, -15);
 }
 
@@ -91,13 +91,12 @@ void hungry(const Scene &s)
     pose.tilt = -4;
     drawGroundShadow(s.p, QPointF(66, 96), 76);
     s.pet(pose);
-    const QPointF bubble(136, 26);
-    const double grow = s.alt(1.0, 1.12);
-    drawThoughtBubble(s.p, bubble, 24 * grow, 20 * grow, pose.centre + QPointF(14, -30));
-    drawRiceBall(s.p, bubble + QPointF(-5, 1), 8 * grow);
-    drawRiceBall(s.p, bubble + QPointF(8, 3), 6.5 * grow);
+    const QPointF bubble(136, 28);
+    const double grow = s.alt(1.0, 1.1);
+    drawThoughtBubble(s.p, bubble, 23 * grow, 19 * grow, pose.centre + QPointF(16, -30));
+    drawRiceBall(s.p, bubble + QPointF(0, 0), 9 * grow);
     if (s.b())
-        drawSparkle(s.p, bubble + QPointF(13, -10), 3.5);
+        drawSparkle(s.p, bubble + QPointF(12, -8), 3.5);
     drawGrowl(s.p, s.onPet(pose, QPointF(-8, 24)) + QPointF(0, s.alt(0, 2)), s.alt(5, 6));
     drawGrowl(s.p, s.onPet(pose, QPointF(10, 26)) + QPointF(0, s.alt(2, 0)), s.alt(4, 5));
     drawBowl(s.p, QPointF(132, 84), 30);
@@ -106,7 +105,7 @@ void hungry(const Scene &s)
 void energetic(const Scene &s)
 {
     PetPose pose;
-    pose.centre = s.alt(QPointF(80, 54), QPointF(80, 47));
+    pose.centre = s.alt(QPointF(80, 56), QPointF(80, 51));
     pose.squash = s.alt(0.03, -0.05);
     pose.setEyes(EyeStyle::Sparkle);
     pose.mouth = MouthStyle::Laugh;
@@ -118,7 +117,7 @@ void energetic(const Scene &s)
     const QPointF sparks[2][4] = {{{26, 30}, {140, 20}, {22, 74}, {146, 64}}, {{32, 18}, {134, 30}, {18, 56}, {150, 80}}};
     for (int i = 0; i < 4; ++i)
         drawSparkle(s.p, sparks[s.frame][i], i % 2 ? 5.5 : 7.5);
-    drawShockLines(s.p, pose.centre + QPointF(0, -4), 56, 64, 14, s.alt(0, 12));
+    drawShockLines(s.p, pose.centre + QPointF(0, -2), 54, 62, 14, s.alt(0, 12));
     s.pet(pose);
 }
 
@@ -163,12 +162,12 @@ void queasy(const Scene &s)
     s.pet(pose);
     const QColor purple(0xA0, 0x6C, 0xD0);
     for (int i = 0; i < 3; ++i) {
-        const QPointF at = pose.centre + QPointF(-20 + i * 18, -50 - std::fmod(i * 6.0 + s.alt(0, 7), 12.0));
+        const QPointF at = pose.centre + QPointF(-20 + i * 18, -40 - std::fmod(i * 6.0 + s.alt(0, 7), 12.0));
         s.p.setPen(roundPen(purple.darker(130), 0.9));
         s.p.setBrush(withAlpha(purple, 150));
         s.p.drawEllipse(at, 2.6 + i % 2, 2.6 + i % 2);
     }
-    drawSwirl(s.p, pose.centre + QPointF(s.alt(46, 48), s.alt(-36, -40)), 6, purple);
+    drawSwirl(s.p, pose.centre + QPointF(s.alt(46, 48), s.alt(-34, -38)), 6, purple);
     drawSweatDrop(s.p, s.onPet(pose, QPointF(32, -24)), 3.0, 20);
     drawSweatDrop(s.p, s.onPet(pose, QPointF(-33, -12)), 2.4, -20);
 }
@@ -184,7 +183,7 @@ void drunk(const Scene &s)
     pose.finAngle = s.alt(40, -5);
     pose.tailAngle = s.alt(-15, 20);
     drawGroundShadow(s.p, QPointF(80, 94), 78);
-    drawSakeBottle(s.p, QPointF(146, 96), 28, s.alt(4, -4));
+    drawSakeBottle(s.p, QPointF(152, 110), 28, s.alt(4, -4));
     drawSakeBottle(s.p, QPointF(22, 95), 22, 78);
     s.pet(pose);
     drawDizzyStars(s.p, s.onPet(pose, QPointF(0, -42)), 24, 6, s.alt(20, 80));
@@ -271,10 +270,10 @@ void resting(const Scene &s)
     drawBubble(s.p, nose + QPointF(r + 0.5, 1), r);
     const QColor zColour(0x7C, 0x8C, 0xD0);
     const double rise = s.alt(0, -5);
-    drawZ(s.p, QPointF(122, 24 + rise), 7, zColour);
-    drawZ(s.p, QPointF(134, 14 + rise), 9, zColour);
+    drawZ(s.p, QPointF(122, 30 + rise), 7, zColour);
+    drawZ(s.p, QPointF(134, 20 + rise), 9, zColour);
     if (s.b())
-        drawZ(s.p, QPointF(150, 6), 11, zColour);
+        drawZ(s.p, QPointF(149, 11), 11, zColour);
 }
 
 void training(const Scene &s)
@@ -339,7 +338,7 @@ void wandering(const Scene &s)
     drawGroundShadow(s.p, QPointF(pose.centre.x(), 90), 60);
     // Carried over the left shoulder, bundle behind the head.
     const QPointF hand = s.onPet(pose, fingerTip(s.kind, true, 10));
-    drawBindle(s.p, hand, s.onPet(pose, QPointF(-30, -40)) + QPointF(-10, 0));
+    drawBindle(s.p, hand, s.onPet(pose, QPointF(-54, -34)));
     s.pet(pose);
     drawNote(s.p, s.alt(QPointF(122, 30), QPointF(130, 20)), 10, QColor(0x70, 0xA8, 0x60), s.b());
     drawNote(s.p, s.alt(QPointF(140, 16), QPointF(146, 38)), 8, QColor(0xE0, 0x88, 0x50));
@@ -372,7 +371,7 @@ void playingGo(const Scene &s)
 void showingOff(const Scene &s)
 {
     PetPose pose;
-    pose.centre = kHome + QPointF(0, 2);
+    pose.centre = kHome + QPointF(0, 7);
     pose.crestUp = true;
     pose.leftEye = s.pick(EyeStyle::Sparkle, EyeStyle::Happy);
     pose.rightEye = s.pick(EyeStyle::Happy, EyeStyle::Sparkle);
@@ -382,11 +381,11 @@ void showingOff(const Scene &s)
     pose.finAngle = s.alt(55, 30);
     pose.tailAngle = s.alt(20, 35);
     pose.tilt = s.alt(-5, 5);
-    drawGroundShadow(s.p, QPointF(80, 96), 84);
+    drawGroundShadow(s.p, QPointF(80, 100), 84);
     const QColor gold(0xFF, 0xC8, 0x2E);
     for (int i = 0; i < 5; ++i) {
         const double a = qDegreesToRadians(-160 + i * 35.0 + s.alt(0, 10));
-        drawStar(s.p, pose.centre + QPointF(66 * qCos(a), 50 * qSin(a)), i % 2 ? 4.5 : 6, s.alt(0, 20), gold);
+        drawStar(s.p, pose.centre + QPointF(66 * qCos(a), 44 * qSin(a)), i % 2 ? 4.5 : 6, s.alt(0, 20), gold);
     }
     s.pet(pose);
     drawSparkle(s.p, s.onPet(pose, QPointF(s.alt(-6, 8), -58)), s.alt(5, 6.5));
@@ -430,10 +429,15 @@ void sulkySmug(const Scene &s)
     pose.tailAngle = s.alt(10, 25);
     drawGroundShadow(s.p, QPointF(80, 94), 80);
     s.pet(pose);
-    const QPointF puff = s.onPet(pose, QPointF(-40, 6));
-    drawDustPuff(s.p, puff + s.alt(QPointF(0, 0), QPointF(-8, -2)), s.alt(3.5, 5));
-    if (s.b())
-        drawSparkle(s.p, s.onPet(pose, QPointF(30, -22)), 4);
+    if (s.b()) {
+        drawSparkle(s.p, s.onPet(pose, QPointF(34, -30)), 4.5);
+        drawSparkle(s.p, s.onPet(pose, QPointF(44, -18)), 3);
+    } else {
+        // Huffs of steam: the sulk.
+        for (int i = 0; i < 2; ++i)
+            drawDustPuff(s.p, s.onPet(pose, QPointF(-30 - i * 8, -42 - i * 7)), 3.2 - i * 0.6);
+        drawAngerMark(s.p, s.onPet(pose, QPointF(-24, -26)), 4.0);
+    }
 }
 
 void battered(const Scene &s)

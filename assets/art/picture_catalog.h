@@ -4,6 +4,7 @@
 // tests all read this one list, so a picture cannot be drawn under one name and looked up under another.
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -74,6 +75,19 @@ inline QString pictureCaption(const PictureSpec &spec)
 inline int petPictureCount(PetKind kind)
 {
     return kind == PetKind::Oth ? 1 : kPetPictureCount;
+}
+
+// The pixel of each mouse pointer that does the pointing.
+inline QPoint cursorHotSpot(PictureType type)
+{
+    switch (type) {
+    case PictureType::PokeCursor:
+        return {7, 6}; // the fingertip
+    case PictureType::StartleCursor:
+        return {15, 17};
+    default:
+        return {15, 18}; // the middle of the palm
+    }
 }
 
 inline QList<PictureSpec> pictureCatalog()

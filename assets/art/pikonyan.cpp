@@ -65,7 +65,7 @@ void drawTail(QPainter &p, const PetPose &pose, const PetPalette &c)
 
 void drawCrownFin(QPainter &p, const PetPose &pose, const PetPalette &c)
 {
-    const double h = pose.crestUp ? 21 : 11;
+    const double h = pose.crestUp ? 26 : 11;
     QPainterPath fin;
     fin.moveTo(-10, -27);
     fin.quadTo(-9, -30 - h * 0.7, -3, -30 - h);
@@ -163,7 +163,7 @@ void drawPikonyanBody(QPainter &p, const PetPose &pose)
 
     QPainterPath body = ellipsePath(QPointF(0, 0), kBodyRx, kBodyRy);
     if (pose.puffedCheek)
-        body = body.united(ellipsePath(QPointF(24, 4), 15, 12));
+        body = body.united(ellipsePath(QPointF(27, 5), 15, 13));
     QRadialGradient fill(QPointF(-12, -16), 52, QPointF(-14, -18));
     fill.setColorAt(0, c.light);
     fill.setColorAt(0.45, c.body);
@@ -185,6 +185,8 @@ void drawPikonyanBody(QPainter &p, const PetPose &pose)
     p.restore();
     p.strokePath(body, roundPen(c.outline, 1.7));
 
+    if (pose.puffedCheek)
+        drawPuffedCheek(p, QPointF(28, 5), c);
     drawWhiskers(p, pose.earDroop, c);
     drawBlush(p, kFace, pose.blush, c);
     drawEyes(p, kFace, pose, c);

@@ -203,7 +203,7 @@ void drawRiceBall(QPainter &p, QPointF c, double s)
     rice.cubicTo(c + QPointF(-s * 1.1, s * 0.3), c + QPointF(-s * 0.5, -s), c + QPointF(0, -s));
     fillAndStroke(p, rice, QColor(0xFF, 0xFF, 0xFF), roundPen(QColor(0x90, 0x90, 0x9A), 1.0));
     QPainterPath nori;
-    nori.addRoundedRect(QRectF(c.x() - s * 0.45, c.y() + s * 0.2, s * 0.9, s * 0.78), 1.5, 1.5);
+    nori.addRect(QRectF(c.x() - s * 0.42, c.y() + s * 0.25, s * 0.84, s * 0.9));
     p.fillPath(nori.intersected(rice), QColor(0x2A, 0x3A, 0x30));
 }
 

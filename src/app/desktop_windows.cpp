@@ -72,4 +72,17 @@ void DesktopWindows::showDeathScreenModal()
     unloadMainForm();
 }
 
+void DesktopWindows::mainFormMoved()
+{
+    if (m_main)
+        m_main->applyPosition();
+}
+
+// The windows below arrive with their own features; until then they open nothing.
+void DesktopWindows::openFutartWindow(int) {}
+void DesktopWindows::showAboutWindow() {}
+void DesktopWindows::showServeModal() {}
+void DesktopWindows::showStatusWindow() {}
+void DesktopWindows::startBattle(const BattleSetup&) {}
+
 } // namespace rivod

@@ -23,6 +23,12 @@ public:
     QSize screenSizeTwips() const override;
     void showFirstProfileModal() override;
     void showDeathScreenModal() override;
+    void mainFormMoved() override;
+    void openFutartWindow(int index) override;
+    void showAboutWindow() override;
+    void showServeModal() override;
+    void showStatusWindow() override;
+    void startBattle(const BattleSetup& setup) override;
 
     frmMipoMain* mainForm() const { return m_main; }
 

@@ -64,6 +64,7 @@ frmMipoMain::frmMipoMain(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
     move_timer = new QTimer(this);
     move_timer->setInterval(scaledInterval(5));
     move_timer->setTimerType(Qt::PreciseTimer);
+    connect(move_timer, &QTimer::timeout, this, [this] { mainform::move_timer_Timer(m_game); });
     CountTime->setObjectName(QStringLiteral("CountTime"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     TimeTimer->setObjectName(QStringLiteral("TimeTimer"));
@@ -332,6 +333,13 @@ void frmMipoMain::applyGeometry()
     const QPoint position(px(f.left), px(f.top));
     if (position != pos())
         move(position);
+    m_applyingGeometry = false;
+}
+
+void frmMipoMain::applyPosition()
+{
+    m_applyingGeometry = true;
+    move(px(m_game.mainForm.left), px(m_game.mainForm.top));
     m_applyingGeometry = false;
 }
 

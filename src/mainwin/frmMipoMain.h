@@ -28,6 +28,8 @@ public:
 
     // Shows the main form's state: geometry, timers, pictures, texts and bars.
     void applyState();
+    // Moves the window to the main form's position only (the swim's fast path).
+    void applyPosition();
     // Closes the window the way its end button does.
     void unload();
 

@@ -5,6 +5,7 @@
 #include "app/utilities.h"
 #include "lang/speech.h"
 #include "mainwin/pet_images.h"
+#include "mainwin/window_movement.h"
 #include "record/save_file.h"
 #include "sim/activity_effects.h"
 #include "sim/condition.h"
@@ -193,6 +194,19 @@ void Timer1_Timer(Game& game)
             game.windows().showDeathScreenModal();
         }
     });
+}
+
+void move_timer_Timer(Game& game)
+{
+    MainFormState& f = game.mainForm;
+    if (!f.normalState)
+        f.move_timer = false;
+    if (!mdlEvent::Event_WindowMoveRound(game, f.MoveBounces) || f.MoveBounces > 6)
+        f.move_timer = false;
+    if (f.move_timer)
+        game.windows().mainFormMoved();
+    else
+        refresh(game);
 }
 
 void TimeTimer_Timer(Game& game, const QString& timeOfDay)

@@ -36,6 +36,8 @@ void Window_Mode(Game& game);
 void CountTime_Timer(Game& game);
 // The one-second picture tick; opens the death screen when the pet has died.
 void Timer1_Timer(Game& game);
+// The 5 ms swim tick.
+void move_timer_Timer(Game& game);
 // The 250 ms clock display tick.
 void TimeTimer_Timer(Game& game, const QString& timeOfDay);
 // Closing: saves a living pet. Never cancels.

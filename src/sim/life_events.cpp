@@ -2,10 +2,22 @@
 
 namespace rivod::mdlEvent {
 
-// Placeholder until the life events are built: no accident happens.
+// Placeholders until the life events are built: nothing happens.
 bool Event_JikoShi(Game&)
 {
     return false;
+}
+
+void Event_KinNiku(Game&) {}
+
+bool Event_SexHara(Game&)
+{
+    return true;
+}
+
+bool Event_ItaZura(Game&)
+{
+    return true;
 }
 
 } // namespace rivod::mdlEvent

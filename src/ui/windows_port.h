@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "friends/battle_setup.h"
+
 namespace rivod {
 
 // What the game's rules ask of its windows: create them, show them modally, and let the main
@@ -16,6 +18,8 @@ public:
     virtual void loadMainForm() = 0;
     // The main form's state changed (timers, geometry, pictures, texts): show it.
     virtual void mainFormChanged() = 0;
+    // Only the main window's position changed (a swim step): move it, nothing else.
+    virtual void mainFormMoved() = 0;
     // Shows the main window modelessly.
     virtual void showMainForm() = 0;
     // Closes (unloads) the main window, running its closing sequence.
@@ -30,6 +34,17 @@ public:
     virtual void showFirstProfileModal() = 0;
     // Hides the main window and shows the death screen modally.
     virtual void showDeathScreenModal() = 0;
+
+    // Opens prank window 0 (the fake start button) or 1 (the runner) when its slot is empty.
+    virtual void openFutartWindow(int index) = 0;
+    // Shows the about window modelessly.
+    virtual void showAboutWindow() = 0;
+    // Shows the serving window modally and returns when it has closed.
+    virtual void showServeModal() = 0;
+    // Shows the status window modelessly.
+    virtual void showStatusWindow() = 0;
+    // Starts a battle against the given opponent.
+    virtual void startBattle(const BattleSetup& setup) = 0;
 };
 
 } // namespace rivod
