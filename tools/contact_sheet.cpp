@@ -16,7 +16,7 @@
 
 namespace {
 
-using rivod::art::PictureSpec;
+using rivod::art::PictureEntry;
 
 constexpr int kGap = 10;
 constexpr int kCaption = 16;
@@ -27,13 +27,13 @@ struct Sheet {
     int scale = 1;
     QStringList missing;
 
-    QSize cellSize(const PictureSpec &spec) const { return spec.size * scale + QSize(0, kCaption); }
+    QSize cellSize(const PictureEntry &entry) const { return entry.size * scale + QSize(0, kCaption); }
 
-    void drawCell(QPainter &p, QPoint at, const PictureSpec &spec)
+    void drawCell(QPainter &p, QPoint at, const PictureEntry &entry)
     {
-        const QRect box(at, spec.size * scale);
-        const QImage image(imgDir.filePath(spec.fileName));
-        if (spec.hasAlpha()) {
+        const QRect box(at, entry.size * scale);
+        const QImage image(imgDir.filePath(entry.fileName));
+        if (entry.hasAlpha()) {
             // A checkerboard shows where a picture is transparent.
             for (int y = 0; y < box.height(); y += 8)
                 for (int x = 0; x < box.width(); x += 8)
@@ -41,14 +41,14 @@ struct Sheet {
                                ((x + y) / 8) % 2 ? QColor(0xE2, 0xE2, 0xE6) : QColor(0xF6, 0xF6, 0xF8));
         }
         if (image.isNull()) {
-            missing << spec.fileName;
+            missing << entry.fileName;
             p.fillRect(box, QColor(0xFF, 0xE0, 0xE0));
             p.setPen(QColor(0xC0, 0x20, 0x20));
             p.drawText(box, Qt::AlignCenter, QStringLiteral("missing"));
         } else {
             p.drawImage(QRect(box.topLeft(), image.size() * scale), image);
-            if (image.size() != spec.size) {
-                missing << spec.fileName + QStringLiteral(" (wrong size)");
+            if (image.size() != entry.size) {
+                missing << entry.fileName + QStringLiteral(" (wrong size)");
                 p.setPen(QPen(QColor(0xE0, 0x20, 0x20), 2));
                 p.drawRect(box);
             }
@@ -58,7 +58,7 @@ struct Sheet {
         p.drawRect(box.adjusted(0, 0, -1, -1));
         p.setPen(QColor(0x20, 0x24, 0x30));
         p.drawText(QRect(at.x(), box.bottom() + 1, qMax(box.width(), 90), kCaption),
-                   Qt::AlignLeft | Qt::AlignVCenter, rivod::art::pictureCaption(spec));
+                   Qt::AlignLeft | Qt::AlignVCenter, rivod::art::pictureCaption(entry));
     }
 };
 
@@ -98,38 +98,38 @@ int main(int argc, char *argv[])
     }
 
     // Pets: one row per five picture numbers, frames a and b side by side. Then the other pictures.
-    QList<QList<PictureSpec>> rows;
-    QList<PictureSpec> extras;
-    QList<PictureSpec> current;
-    for (const PictureSpec &spec : rivod::art::pictureCatalog()) {
-        if (!spec.isPet()) {
-            extras << spec;
+    QList<QList<PictureEntry>> rows;
+    QList<PictureEntry> extras;
+    QList<PictureEntry> current;
+    for (const PictureEntry &entry : rivod::art::pictureCatalog()) {
+        if (!entry.isPet()) {
+            extras << entry;
             continue;
         }
         const bool newRow = !current.isEmpty()
-                            && (current.first().kind != spec.kind
-                                || spec.number / kPetNumbersPerRow != current.first().number / kPetNumbersPerRow);
+                            && (current.first().kind != entry.kind
+                                || entry.number / kPetNumbersPerRow != current.first().number / kPetNumbersPerRow);
         if (newRow) {
             rows << current;
             current.clear();
         }
-        current << spec;
+        current << entry;
     }
     if (!current.isEmpty())
         rows << current;
     // Extras flow onto rows no wider than the pet rows.
     const QSize petCell = sheet.cellSize(rows.first().first());
     const int width = kGap + kPetNumbersPerRow * 2 * (petCell.width() + kGap);
-    QList<PictureSpec> extraRow;
+    QList<PictureEntry> extraRow;
     int extraWidth = kGap;
-    for (const PictureSpec &spec : extras) {
-        const int w = qMax(sheet.cellSize(spec).width(), 90) + kGap;
+    for (const PictureEntry &entry : extras) {
+        const int w = qMax(sheet.cellSize(entry).width(), 90) + kGap;
         if (extraWidth + w > width && !extraRow.isEmpty()) {
             rows << extraRow;
             extraRow.clear();
             extraWidth = kGap;
         }
-        extraRow << spec;
+        extraRow << entry;
         extraWidth += w;
     }
     if (!extraRow.isEmpty())
@@ -138,8 +138,8 @@ int main(int argc, char *argv[])
     int height = kGap;
     for (const auto &row : rows) {
         int rowHeight = 0;
-        for (const PictureSpec &spec : row)
-            rowHeight = qMax(rowHeight, sheet.cellSize(spec).height());
+        for (const PictureEntry &entry : row)
+            rowHeight = qMax(rowHeight, sheet.cellSize(entry).height());
         height += rowHeight + kGap;
     }
 
@@ -153,10 +153,10 @@ int main(int argc, char *argv[])
     for (const auto &row : rows) {
         int x = kGap;
         int rowHeight = 0;
-        for (const PictureSpec &spec : row) {
-            sheet.drawCell(p, QPoint(x, y), spec);
-            x += qMax(sheet.cellSize(spec).width(), spec.isPet() ? 0 : 90) + kGap;
-            rowHeight = qMax(rowHeight, sheet.cellSize(spec).height());
+        for (const PictureEntry &entry : row) {
+            sheet.drawCell(p, QPoint(x, y), entry);
+            x += qMax(sheet.cellSize(entry).width(), entry.isPet() ? 0 : 90) + kGap;
+            rowHeight = qMax(rowHeight, sheet.cellSize(entry).height());
         }
         y += rowHeight + kGap;
     }

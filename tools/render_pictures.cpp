@@ -28,11 +28,11 @@ int main(int argc, char *argv[])
     }
 
     int failures = 0;
-    for (const rivod::art::PictureSpec &spec : rivod::art::pictureCatalog()) {
-        const QImage image = rivod::art::renderPicture(spec);
-        const QString path = out.filePath(spec.fileName);
-        QImageWriter writer(path, spec.hasAlpha() ? "png" : "bmp");
-        if (!writer.write(spec.hasAlpha() ? image : image.convertToFormat(QImage::Format_RGB888))) {
+    for (const rivod::art::PictureEntry &entry : rivod::art::pictureCatalog()) {
+        const QImage image = rivod::art::renderPicture(entry);
+        const QString path = out.filePath(entry.fileName);
+        QImageWriter writer(path, entry.hasAlpha() ? "png" : "bmp");
+        if (!writer.write(entry.hasAlpha() ? image : image.convertToFormat(QImage::Format_RGB888))) {
             err << "cannot write " << path << ": " << writer.errorString() << '\n';
             ++failures;
         }

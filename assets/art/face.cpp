@@ -87,7 +87,7 @@ void drawOneEye(QPainter &p, QPointF c, EyeStyle style, bool isLeft, QPointF loo
             drawRoundEye(p, c, look + QPointF(0, 0.8), 4.3, 5.2, colours, true, false);
         }
         p.restore();
-        drawLidLine(p, c + QPointF(-5.2, -0.2 + side * 0.0), c + QPointF(0, -1.4),
+        drawLidLine(p, c + QPointF(-5.2, -0.2), c + QPointF(0, -1.4),
                     c + QPointF(5.2, -0.2), colours, 1.7);
         break;
     }

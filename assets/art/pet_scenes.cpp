@@ -105,7 +105,7 @@ void hungry(const Scene &s)
 void energetic(const Scene &s)
 {
     PetPose pose;
-    pose.centre = s.alt(QPointF(80, 56), QPointF(80, 51));
+    pose.centre = s.alt(QPointF(80, 57), QPointF(80, 53));
     pose.squash = s.alt(0.03, -0.05);
     pose.setEyes(EyeStyle::Sparkle);
     pose.mouth = MouthStyle::Laugh;
@@ -313,7 +313,6 @@ void studying(const Scene &s)
     pose.blush = 0.4;
     s.pet(pose);
     drawOpenBook(s.p, QPointF(84, 92), 58, s.alt(0.0, 0.45));
-    // The fins hold the book at its corners.
     if (s.b())
         drawSparkle(s.p, QPointF(130, 22), 4.5, QColor(0xFF, 0xD8, 0x40));
     else
@@ -336,9 +335,9 @@ void wandering(const Scene &s)
     pose.finAngle = s.alt(10, 30);
     pose.tailAngle = s.alt(-12, 12);
     drawGroundShadow(s.p, QPointF(pose.centre.x(), 90), 60);
-    // Carried over the left shoulder, bundle behind the head.
-    const QPointF hand = s.onPet(pose, fingerTip(s.kind, true, 10));
-    drawBindle(s.p, hand, s.onPet(pose, QPointF(-54, -34)));
+    // Carried over the shoulder: the stick runs behind the head, the bundle hangs at the back.
+    const QPointF hand = s.onPet(pose, fingerTip(s.kind, false, pose.finAngle));
+    drawBindle(s.p, hand, s.onPet(pose, QPointF(-50, -44)));
     s.pet(pose);
     drawNote(s.p, s.alt(QPointF(122, 30), QPointF(130, 20)), 10, QColor(0x70, 0xA8, 0x60), s.b());
     drawNote(s.p, s.alt(QPointF(140, 16), QPointF(146, 38)), 8, QColor(0xE0, 0x88, 0x50));
@@ -388,7 +387,7 @@ void showingOff(const Scene &s)
         drawStar(s.p, pose.centre + QPointF(66 * qCos(a), 44 * qSin(a)), i % 2 ? 4.5 : 6, s.alt(0, 20), gold);
     }
     s.pet(pose);
-    drawSparkle(s.p, s.onPet(pose, QPointF(s.alt(-6, 8), -58)), s.alt(5, 6.5));
+    drawSparkle(s.p, s.onPet(pose, QPointF(s.alt(-18, 20), -50)), s.alt(4.5, 5.5));
 }
 
 void hurtAngry(const Scene &s)

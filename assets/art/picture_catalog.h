@@ -29,7 +29,7 @@ enum class PictureType {
 inline constexpr int kPetPictureCount = 20;
 inline constexpr QSize kPetPictureSize{169, 137};
 
-struct PictureSpec {
+struct PictureEntry {
     PictureType type = PictureType::PetFrame;
     QString fileName;
     QSize size;
@@ -63,12 +63,12 @@ inline QString petFileName(PetKind kind, int number, int frame)
 }
 
 // Caption used on the contact sheet, e.g. "Pik 12 a".
-inline QString pictureCaption(const PictureSpec &spec)
+inline QString pictureCaption(const PictureEntry &entry)
 {
-    if (!spec.isPet())
-        return spec.fileName;
-    return kindCode(spec.kind) + QLatin1Char(' ') + QString::number(spec.number) + QLatin1Char(' ')
-           + QLatin1Char(spec.frame == 0 ? 'a' : 'b');
+    if (!entry.isPet())
+        return entry.fileName;
+    return kindCode(entry.kind) + QLatin1Char(' ') + QString::number(entry.number) + QLatin1Char(' ')
+           + QLatin1Char(entry.frame == 0 ? 'a' : 'b');
 }
 
 // Pictures per pet kind: the unknown kind has picture 0 only.
@@ -90,9 +90,9 @@ inline QPoint cursorHotSpot(PictureType type)
     }
 }
 
-inline QList<PictureSpec> pictureCatalog()
+inline QList<PictureEntry> pictureCatalog()
 {
-    QList<PictureSpec> list;
+    QList<PictureEntry> list;
     for (PetKind kind : {PetKind::Pik, PetKind::Mok, PetKind::Oth}) {
         for (int number = 0; number < petPictureCount(kind); ++number) {
             for (int frame = 0; frame < 2; ++frame)

@@ -7,25 +7,25 @@
 
 namespace rivod::art {
 
-QImage renderPicture(const PictureSpec &spec)
+QImage renderPicture(const PictureEntry &entry)
 {
-    QImage image(spec.size, spec.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(spec.hasAlpha() ? Qt::transparent : Qt::white);
+    QImage image(entry.size, entry.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(entry.hasAlpha() ? Qt::transparent : Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    switch (spec.type) {
+    switch (entry.type) {
     case PictureType::PetFrame:
-        drawPetScene(p, spec.kind, spec.number, spec.frame);
+        drawPetScene(p, entry.kind, entry.number, entry.frame);
         break;
     case PictureType::Ending:
-        drawEnding(p, spec.size);
+        drawEnding(p, entry.size);
         break;
     case PictureType::BarBackground:
-        drawBar(p, spec.size, false);
+        drawBar(p, entry.size, false);
         break;
     case PictureType::BarFill:
-        drawBar(p, spec.size, true);
+        drawBar(p, entry.size, true);
         break;
     case PictureType::PokeCursor:
         drawPokeCursor(p);
@@ -37,16 +37,16 @@ QImage renderPicture(const PictureSpec &spec)
         drawHandCursor(p);
         break;
     case PictureType::FakeStartButton:
-        drawFakeStartButton(p, spec.size);
+        drawFakeStartButton(p, entry.size);
         break;
     case PictureType::AboutLogo:
-        drawAboutLogo(p, spec.size);
+        drawAboutLogo(p, entry.size);
         break;
     case PictureType::HelpButton:
-        drawHelpButton(p, spec.size);
+        drawHelpButton(p, entry.size);
         break;
     case PictureType::AppIcon:
-        drawAppIcon(p, spec.size);
+        drawAppIcon(p, entry.size);
         break;
     }
     p.end();

@@ -152,8 +152,12 @@ void frmMipoMain::buildControls()
         label->setFont(small);
         red = named(new PictureBox(Frame1), redName);
         red->setGeometry(52, y + 3, px(mainlayout::kBarWidth), 10);
+        red->setStretch(true);
+        red->setPictureFile(m_game.imageDir() + QStringLiteral("/bar_red.bmp"));
         blu = named(new PictureBox(Frame1), bluName);
         blu->setGeometry(52, y + 3, 0, 10);
+        blu->setStretch(true);
+        blu->setPictureFile(m_game.imageDir() + QStringLiteral("/bar_blue.bmp"));
         number = named(new QLabel(Frame1), numberName);
         number->setGeometry(156, y, 28, 16);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

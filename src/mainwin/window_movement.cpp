@@ -1,13 +1,77 @@
 #include "mainwin/window_movement.h"
 
+#include "app/error_handler.h"
+#include "app/game.h"
+#include "app/utilities.h"
+#include "mainwin/pet_images.h"
+
 namespace rivod::mdlEvent {
 
-// Placeholders until swimming is built: the window stays where it is.
-void Event_WindowMoveStart(Game&) {}
+namespace {
+constexpr qint16 kSwimmingPicture = 7;
+// Step lengths in twips: about 0.7 to 27 pixels per tick.
+constexpr qint32 kMinStep = 10;
+constexpr qint32 kMaxStep = 400;
+// Per cent chance per step of a new course.
+constexpr qint32 kCourseChangeChance = 3;
 
-bool Event_WindowMoveRound(Game&, Int32&)
+// Bounces one axis off the edges 0 and screenLength: a position at or beyond an edge is put
+// just inside it and the step turns round. The far edge is tested after the near one, so a
+// window that does not fit between them can bounce twice in one step.
+qint64 bounce(qint64 position, qint64 length, qint64 screenLength, Int32& step, Int32& bounces)
 {
-    return false;
+    if (position <= 0) {
+        step = -step;
+        bounces += 1;
+        position = 1;
+    }
+    if (position + length >= screenLength) {
+        step = -step;
+        bounces += 1;
+        position = screenLength - length - 1;
+    }
+    // A window larger than the screen would end up beyond the top or left edge; keep its caption
+    // on the screen so it can still be grabbed.
+    return position < 0 ? 0 : position;
+}
+} // namespace
+
+void Event_WindowMoveStart(Game& game)
+{
+    trap(game, "mdlEvent/Event_WindowMoveStart ", [&] {
+        PetRecord& r = game.rec;
+        game.mainForm.normalState = true;
+        mdlGraphic::ShowPetImage(game, kSwimmingPicture);
+        r.MoveStepY = mdlMain::RandomBetween(game, kMinStep, kMaxStep);
+        r.MoveStepX = mdlMain::RandomBetween(game, kMinStep, kMaxStep);
+        if (mdlMain::RandomBetween(game, 1, 2) != 1)
+            r.MoveStepY = -r.MoveStepY;
+        if (mdlMain::RandomBetween(game, 1, 2) != 1)
+            r.MoveStepX = -r.MoveStepX;
+        game.mainForm.move_timer = true;
+    });
+    game.windows().mainFormChanged();
+}
+
+bool Event_WindowMoveRound(Game& game, Int32& bounces)
+{
+    bool result = false;
+    trap(game, "mdlEvent/Event_WindowMoveRound ", [&] {
+        PetRecord& r = game.rec;
+        MainFormState& f = game.mainForm;
+        const QSize screen = game.windows().screenSizeTwips();
+        // In 64 bits, so that a position far off the screen cannot overflow before it is pulled back.
+        const qint64 top = qint64(f.top) + r.MoveStepY.value();
+        const qint64 left = qint64(f.left) + r.MoveStepX.value();
+        f.top = static_cast<qint32>(bounce(top, f.height, screen.height(), r.MoveStepY, bounces));
+        f.left = static_cast<qint32>(bounce(left, f.width, screen.width(), r.MoveStepX, bounces));
+        if (mdlMain::RandomBetween(game, 1, 100) <= kCourseChangeChance) {
+            bounces = 0;
+            Event_WindowMoveStart(game);
+        }
+        result = true;
+    });
+    return result;
 }
 
 } // namespace rivod::mdlEvent

@@ -82,6 +82,11 @@ struct PetRecord
     bool EventDone = false;
     Int16 ImageNo;
 
+    // The swim's steps in twips per tick, not saved: their signs are the directions
+    // (down and to the right positive).
+    Int32 MoveStepY;
+    Int32 MoveStepX;
+
     // The personality points while the dominant type is chosen, indexes 1..8 (0 unused).
     std::array<Int32, 9> TypeValue{};
     std::array<QString, 9> TypeKey;

@@ -34,8 +34,9 @@ bool succeeded(const QDBusMessage& reply)
 
 QString ownSessionPath()
 {
-    const QDBusMessage reply = callLogind(kManagerPath, kManagerInterface, QStringLiteral("GetSessionByPID"),
-                                          {QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid()))});
+    const QDBusMessage reply =
+        callLogind(kManagerPath, kManagerInterface, QStringLiteral("GetSessionByPID"),
+                   {QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid()))});
     if (succeeded(reply) && !reply.arguments().isEmpty()) {
         const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
         if (!path.isEmpty())
@@ -50,9 +51,11 @@ bool sendRequest(int flags)
         return false;
     const QVariant noInteraction = QVariant::fromValue(false);
     if (flags & EWX_REBOOT)
-        return succeeded(callLogind(kManagerPath, kManagerInterface, QStringLiteral("Reboot"), {noInteraction}));
+        return succeeded(
+            callLogind(kManagerPath, kManagerInterface, QStringLiteral("Reboot"), {noInteraction}));
     if (flags & EWX_SHUTDOWN)
-        return succeeded(callLogind(kManagerPath, kManagerInterface, QStringLiteral("PowerOff"), {noInteraction}));
+        return succeeded(
+            callLogind(kManagerPath, kManagerInterface, QStringLiteral("PowerOff"), {noInteraction}));
     return succeeded(callLogind(ownSessionPath(), kSessionInterface, QStringLiteral("Terminate")));
 }
 

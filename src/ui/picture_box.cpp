@@ -53,6 +53,12 @@ void PictureBox::setSingleBorder(bool on)
     update();
 }
 
+void PictureBox::setStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -62,6 +68,8 @@ void PictureBox::paintEvent(QPaintEvent*)
             size.scale(this->size(), Qt::KeepAspectRatio);
         QRect target(QPoint(0, 0), size);
         target.moveCenter(rect().center());
+        if (m_stretch)
+            target = rect();
         if (m_mirrored) {
             p.translate(rect().center().x() * 2 + 1, 0);
             p.scale(-1, 1);

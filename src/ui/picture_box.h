@@ -19,6 +19,8 @@ public:
     QString pictureFile() const { return m_path; }
     void setMirrored(bool mirrored);
     void setSingleBorder(bool on);
+    // Stretches the picture over the whole box instead of centring it.
+    void setStretch(bool on);
 
     static QPixmap loadCached(const QString& path);
 
@@ -30,6 +32,7 @@ private:
     QString m_path;
     bool m_mirrored = false;
     bool m_border = false;
+    bool m_stretch = false;
 };
 
 } // namespace rivod

@@ -23,7 +23,10 @@ const QString kHelpPageName = QStringLiteral("お助けぺーじ.html");
 QString versionString()
 {
 #if defined(RIVOD_VERSION_MAJOR) && defined(RIVOD_VERSION_MINOR) && defined(RIVOD_VERSION_PATCH)
-    return QStringLiteral("%1.%2.%3").arg(RIVOD_VERSION_MAJOR).arg(RIVOD_VERSION_MINOR).arg(RIVOD_VERSION_PATCH);
+    return QStringLiteral("%1.%2.%3")
+        .arg(RIVOD_VERSION_MAJOR)
+        .arg(RIVOD_VERSION_MINOR)
+        .arg(RIVOD_VERSION_PATCH);
 #else
     return QStringLiteral("0");
 #endif
@@ -50,9 +53,11 @@ QString chooseAppDir(const QString& home, const QString& executableDir, QString*
     else if (isWritableDir(executableDir))
         return absolute(executableDir);
     else
-        dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/rivod");
+        dir =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/rivod");
     if (!QDir().mkpath(dir))
-        *error = QStringLiteral("cannot create the application directory %1").arg(QDir::toNativeSeparators(dir));
+        *error =
+            QStringLiteral("cannot create the application directory %1").arg(QDir::toNativeSeparators(dir));
     return QDir::cleanPath(dir);
 }
 
@@ -85,16 +90,19 @@ RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const QProcessE
     if (options.showHelp || options.showVersion)
         return options;
     if (!parser.positionalArguments().isEmpty()) {
-        options.error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+        options.error =
+            QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().constFirst());
         return options;
     }
 
-    const QString home = parser.isSet(homeOption) ? parser.value(homeOption) : environment.value(QStringLiteral("RIVOD_HOME"));
+    const QString home =
+        parser.isSet(homeOption) ? parser.value(homeOption) : environment.value(QStringLiteral("RIVOD_HOME"));
     options.appDir = chooseAppDir(home, executableDir, &options.error);
 
     const QDir exe(executableDir);
-    options.imageDir = exe.exists(QStringLiteral("Img")) ? absolute(exe.filePath(QStringLiteral("Img")))
-                                                         : QDir::cleanPath(installedDataDir + QStringLiteral("/Img"));
+    options.imageDir = exe.exists(QStringLiteral("Img"))
+                           ? absolute(exe.filePath(QStringLiteral("Img")))
+                           : QDir::cleanPath(installedDataDir + QStringLiteral("/Img"));
     options.dataDir = exe.exists(kHelpPageName) ? absolute(executableDir) : QDir::cleanPath(installedDataDir);
 
     options.answersFile = absolute(environment.value(QStringLiteral("RIVOD_ANSWERS")));
@@ -112,7 +120,8 @@ RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const QProcessE
         if (ok && std::isfinite(seconds) && seconds >= 0)
             options.quitAfterSeconds = seconds;
         else
-            options.warnings << QStringLiteral("RIVOD_QUIT_AFTER=%1 is not a number of seconds; ignored.").arg(quitAfter);
+            options.warnings
+                << QStringLiteral("RIVOD_QUIT_AFTER=%1 is not a number of seconds; ignored.").arg(quitAfter);
     }
 
     const QString desktop = environment.value(QStringLiteral("RIVOD_DESKTOP"));

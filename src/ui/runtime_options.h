@@ -11,14 +11,14 @@ namespace rivod {
 // Everything the command line and the environment decide about one run.
 struct RuntimeOptions
 {
-    QString appDir;         // save files, word files, wills, error log
-    QString imageDir;       // the pictures (Img)
-    QString dataDir;        // the help page and the note file
-    QString answersFile;    // RIVOD_ANSWERS: scripted mode when not empty
-    QString transcriptFile; // RIVOD_TRANSCRIPT
-    int speed = 1;          // RIVOD_SPEED
+    QString appDir;                         // save files, word files, wills, error log
+    QString imageDir;                       // the pictures (Img)
+    QString dataDir;                        // the help page and the note file
+    QString answersFile;                    // RIVOD_ANSWERS: scripted mode when not empty
+    QString transcriptFile;                 // RIVOD_TRANSCRIPT
+    int speed = 1;                          // RIVOD_SPEED
     std::optional<double> quitAfterSeconds; // RIVOD_QUIT_AFTER
-    QString desktopDir;     // RIVOD_DESKTOP, or the owner's desktop folder
+    QString desktopDir;                     // RIVOD_DESKTOP, or the owner's desktop folder
 
     bool showHelp = false;
     bool showVersion = false;

@@ -8,8 +8,7 @@ namespace rivod {
 
 ScriptedMessageBoxes::ScriptedMessageBoxes(AnswersFile& answers, Transcript& transcript)
     : m_answers(answers), m_transcript(transcript)
-{
-}
+{}
 
 int ScriptedMessageBoxes::msgBox(const QString& prompt, int style, const QString& title)
 {

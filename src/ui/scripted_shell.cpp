@@ -15,8 +15,7 @@ QString shellFullPath(const QString& path, const QString& workingDir)
 
 ScriptedShell::ScriptedShell(Transcript& transcript, const QString& desktopDir)
     : m_transcript(transcript), m_desktopDir(desktopDir)
-{
-}
+{}
 
 int ScriptedShell::open(const QString& path, const QString& workingDir)
 {

@@ -26,7 +26,9 @@ QString canonicalDir(const QString& dir)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& lockDir) : m_lockDir(lockDir.isEmpty() ? defaultLockDir() : lockDir) {}
+SingleInstance::SingleInstance(const QString& lockDir)
+    : m_lockDir(lockDir.isEmpty() ? defaultLockDir() : lockDir)
+{}
 
 SingleInstance::~SingleInstance() = default;
 

@@ -22,9 +22,9 @@ bool isGameWindow(QObject* object)
 
 } // namespace
 
-WindowTranscript::WindowTranscript(Transcript& transcript, QObject* parent) : QObject(parent), m_transcript(transcript)
-{
-}
+WindowTranscript::WindowTranscript(Transcript& transcript, QObject* parent)
+    : QObject(parent), m_transcript(transcript)
+{}
 
 bool WindowTranscript::eventFilter(QObject* watched, QEvent* event)
 {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QtTest>
 
-using rivod::art::PictureSpec;
+using rivod::art::PictureEntry;
 
 class TestRenderedPictures : public QObject {
     Q_OBJECT
@@ -30,8 +30,8 @@ void TestRenderedPictures::everyPictureExistsWithItsSize_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
-    for (const PictureSpec &spec : rivod::art::pictureCatalog())
-        QTest::newRow(qPrintable(spec.fileName)) << spec.fileName << spec.size;
+    for (const PictureEntry &entry : rivod::art::pictureCatalog())
+        QTest::newRow(qPrintable(entry.fileName)) << entry.fileName << entry.size;
 }
 
 void TestRenderedPictures::everyPictureExistsWithItsSize()
@@ -46,9 +46,9 @@ void TestRenderedPictures::everyPictureExistsWithItsSize()
 void TestRenderedPictures::bmpFilesAreWindows24Bit_data()
 {
     QTest::addColumn<QString>("fileName");
-    for (const PictureSpec &spec : rivod::art::pictureCatalog()) {
-        if (!spec.hasAlpha())
-            QTest::newRow(qPrintable(spec.fileName)) << spec.fileName;
+    for (const PictureEntry &entry : rivod::art::pictureCatalog()) {
+        if (!entry.hasAlpha())
+            QTest::newRow(qPrintable(entry.fileName)) << entry.fileName;
     }
 }
 
@@ -76,10 +76,10 @@ void TestRenderedPictures::petFramesDiffer_data()
 {
     QTest::addColumn<QString>("frameA");
     QTest::addColumn<QString>("frameB");
-    for (const PictureSpec &spec : rivod::art::pictureCatalog()) {
-        if (spec.isPet() && spec.frame == 0)
-            QTest::newRow(qPrintable(rivod::art::pictureCaption(spec)))
-                << spec.fileName << rivod::art::petFileName(spec.kind, spec.number, 1);
+    for (const PictureEntry &entry : rivod::art::pictureCatalog()) {
+        if (entry.isPet() && entry.frame == 0)
+            QTest::newRow(qPrintable(rivod::art::kindCode(entry.kind) + QLatin1Char(' ') + QString::number(entry.number)))
+                << entry.fileName << rivod::art::petFileName(entry.kind, entry.number, 1);
     }
 }
 

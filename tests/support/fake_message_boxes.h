@@ -23,8 +23,8 @@ public:
         int style = 0;
         QString title;
         QString defaultText;
-        int answer = 0;        // the button code of a message box
-        QString answerText;    // the text of an input box
+        int answer = 0;     // the button code of a message box
+        QString answerText; // the text of an input box
     };
 
     void pushButton(int code) { m_answers.enqueue(code); }

@@ -30,7 +30,8 @@ private:
 
 void TestAnswersFile::buttonNamesSkipCommentsAndEmptyLines()
 {
-    AnswersFile answers = AnswersFile::fromText(QStringLiteral("# first start\r\n\r\nYes\r\n\n#No\nCancel\n"));
+    AnswersFile answers =
+        AnswersFile::fromText(QStringLiteral("# first start\r\n\r\nYes\r\n\n#No\nCancel\n"));
     QCOMPARE(answers.nextButtonName(), std::optional<QString>(QStringLiteral("Yes")));
     QCOMPARE(answers.nextButtonName(), std::optional<QString>(QStringLiteral("Cancel")));
     QCOMPARE(answers.nextButtonName(), std::nullopt);
@@ -95,7 +96,7 @@ void TestAnswersFile::scriptedBoxesWriteTranscript()
     QCOMPARE(boxes.msgBox(QStringLiteral("m3"), 70, QStringLiteral("警告ウインドウ")), 2);
     // Answers run out: defaults.
     QCOMPARE(boxes.msgBox(QStringLiteral("m5"), 276, QStringLiteral("t")), 7);
-    QCOMPARE(boxes.msgBox(QStringLiteral("m6"), 518, QStringLiteral("t")), 5);
+    QCOMPARE(boxes.msgBox(QStringLiteral("m6"), 514, QStringLiteral("t")), 5);
     QCOMPARE(boxes.inputBox(QStringLiteral("p"), QStringLiteral("t"), QString()), QString());
 
     QCOMPARE(readAll(path), QStringLiteral("msgbox\t警告ウインドウ\t276\tほんとに？\tNo\n"
@@ -103,7 +104,7 @@ void TestAnswersFile::scriptedBoxesWriteTranscript()
                                            "inputbox\tミルポコ\t名前は？\tPiko\n"
                                            "msgbox\t警告ウインドウ\t70\tm3\t!Retry\n"
                                            "msgbox\tt\t276\tm5\tNo\n"
-                                           "msgbox\tt\t518\tm6\tIgnore\n"
+                                           "msgbox\tt\t514\tm6\tIgnore\n"
                                            "inputbox\tt\tp\t<cancel>\n"));
 }
 

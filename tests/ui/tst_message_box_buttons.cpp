@@ -30,8 +30,8 @@ void TestMessageBoxButtons::buttonsAndDefault_data()
     QTest::newRow("3 Yes No Cancel") << 3 << QList<int>{vbYes, vbNo, vbCancel} << int(vbYes) << 0;
     QTest::newRow("4 Yes No") << 4 << QList<int>{vbYes, vbNo} << int(vbYes) << 0;
     QTest::newRow("5 Retry Cancel") << 5 << QList<int>{vbRetry, vbCancel} << int(vbRetry) << 0;
-    QTest::newRow("6 Cancel TryAgain Continue") << 6 << QList<int>{vbCancel, vbTryAgain, vbContinue}
-                                                << int(vbCancel) << 0;
+    QTest::newRow("6 Cancel TryAgain Continue")
+        << 6 << QList<int>{vbCancel, vbTryAgain, vbContinue} << int(vbCancel) << 0;
     QTest::newRow("16 critical") << 16 << QList<int>{vbOK} << int(vbOK) << 16;
     QTest::newRow("20 critical Yes No") << 20 << QList<int>{vbYes, vbNo} << int(vbYes) << 16;
     QTest::newRow("36 question Yes No") << 36 << QList<int>{vbYes, vbNo} << int(vbYes) << 32;
@@ -42,9 +42,10 @@ void TestMessageBoxButtons::buttonsAndDefault_data()
         << 70 << QList<int>{vbCancel, vbTryAgain, vbContinue} << int(vbCancel) << 64;
     QTest::newRow("276 critical Yes No, No default") << 276 << QList<int>{vbYes, vbNo} << int(vbNo) << 16;
     QTest::newRow("259 Yes No Cancel, second") << 259 << QList<int>{vbYes, vbNo, vbCancel} << int(vbNo) << 0;
-    QTest::newRow("515 Yes No Cancel, third") << 515 << QList<int>{vbYes, vbNo, vbCancel} << int(vbCancel) << 0;
-    QTest::newRow("518 third of three") << 518 << QList<int>{vbCancel, vbTryAgain, vbContinue}
-                                        << int(vbContinue) << 0;
+    QTest::newRow("515 Yes No Cancel, third")
+        << 515 << QList<int>{vbYes, vbNo, vbCancel} << int(vbCancel) << 0;
+    QTest::newRow("518 third of three")
+        << 518 << QList<int>{vbCancel, vbTryAgain, vbContinue} << int(vbContinue) << 0;
     QTest::newRow("third asked of two buttons: first") << 516 << QList<int>{vbYes, vbNo} << int(vbYes) << 0;
     QTest::newRow("second asked of one button: first") << 256 << QList<int>{vbOK} << int(vbOK) << 0;
     QTest::newRow("fourth: first") << 771 << QList<int>{vbYes, vbNo, vbCancel} << int(vbYes) << 0;

@@ -88,8 +88,8 @@ void TestQtMessageBoxes::showsButtonsIconAndDefault_data()
                         << int(QMessageBox::Question) << 1 << 7 << "No";
     QTest::newRow("49") << 49 << QStringList{"OK", "キャンセル"} << "OK" << int(QMessageBox::Warning) << 1
                         << 2 << "Cancel";
-    QTest::newRow("5") << 5 << QStringList{"再試行(R)", "キャンセル"} << "再試行(R)" << int(QMessageBox::NoIcon)
-                       << 0 << 4 << "Retry";
+    QTest::newRow("5") << 5 << QStringList{"再試行(R)", "キャンセル"} << "再試行(R)"
+                       << int(QMessageBox::NoIcon) << 0 << 4 << "Retry";
 }
 
 void TestQtMessageBoxes::showsButtonsIconAndDefault()
@@ -188,9 +188,9 @@ void TestQtMessageBoxes::inputBoxAnswersTextOrEmpty()
         QCOMPARE(dialog->textValue(), QStringLiteral("ポコ"));
         const auto buttons = dialog->findChild<QDialogButtonBox*>()->buttons();
         for (auto* b : buttons)
-            (dialog->findChild<QDialogButtonBox*>()->buttonRole(b) == QDialogButtonBox::AcceptRole ? okCaption
-                                                                                                    : cancelCaption) =
-                b->text();
+            (dialog->findChild<QDialogButtonBox*>()->buttonRole(b) == QDialogButtonBox::AcceptRole
+                 ? okCaption
+                 : cancelCaption) = b->text();
         dialog->setTextValue(QStringLiteral("ミルク"));
         dialog->accept();
     });
@@ -200,7 +200,8 @@ void TestQtMessageBoxes::inputBoxAnswersTextOrEmpty()
     QCOMPARE(cancelCaption, QStringLiteral("キャンセル"));
 
     whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    QCOMPARE(boxes.inputBox(QStringLiteral("好物は？"), QStringLiteral("ミルポコ"), QStringLiteral("ポコ")), QString());
+    QCOMPARE(boxes.inputBox(QStringLiteral("好物は？"), QStringLiteral("ミルポコ"), QStringLiteral("ポコ")),
+             QString());
     QVERIFY(transcriptText().endsWith(QStringLiteral("inputbox\tミルポコ\t好物は？\tミルク\n"
                                                      "inputbox\tミルポコ\t好物は？\t<cancel>\n")));
 }

@@ -42,8 +42,8 @@ void TestRandomDraw::formula_data()
     QTest::newRow("negative range low") << 0.0f << -5 << 5 << -5;
     QTest::newRow("negative range high") << kJustBelowOne << -5 << 5 << 5;
     QTest::newRow("single value") << kJustBelowOne << 7 << 7 << 7;
-    QTest::newRow("widest range that fits") << kJustBelowOne << 0 << std::numeric_limits<qint32>::max() - 1
-                                            << 2147483519;
+    QTest::newRow("widest range that fits")
+        << kJustBelowOne << 0 << std::numeric_limits<qint32>::max() - 1 << 2147483519;
 }
 
 void TestRandomDraw::formula()

@@ -50,11 +50,12 @@ void TestRuntimeOptions::applicationDirectory_data()
     QTest::addColumn<bool>("exeDirExists");
     QTest::addColumn<QString>("expected"); // relative to the test's root
 
-    QTest::newRow("--home, created") << QStringList{"--home", "@/homes/one"} << QString() << true << "homes/one";
+    QTest::newRow("--home, created") << QStringList{"--home", "@/homes/one"} << QString() << true
+                                     << "homes/one";
     QTest::newRow("--home=") << QStringList{"--home=@/homes/eq"} << QString() << true << "homes/eq";
     QTest::newRow("RIVOD_HOME") << QStringList{} << "@/homes/env" << true << "homes/env";
-    QTest::newRow("--home wins over RIVOD_HOME") << QStringList{"--home", "@/homes/arg"} << "@/homes/env" << true
-                                                 << "homes/arg";
+    QTest::newRow("--home wins over RIVOD_HOME")
+        << QStringList{"--home", "@/homes/arg"} << "@/homes/env" << true << "homes/arg";
     QTest::newRow("writable executable folder") << QStringList{} << QString() << true << "bin";
     QTest::newRow("no usable executable folder") << QStringList{} << QString() << false << "xdg/rivod";
 }
@@ -83,7 +84,8 @@ void TestRuntimeOptions::homeThatCannotBeCreatedIsAnError()
     QFile blocker(QDir(m_root.path()).filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const RuntimeOptions o = parse({QStringLiteral("--home"), blocker.fileName() + QStringLiteral("/sub")}, {}, m_exe);
+    const RuntimeOptions o =
+        parse({QStringLiteral("--home"), blocker.fileName() + QStringLiteral("/sub")}, {}, m_exe);
     QVERIFY(!o.error.isEmpty());
 }
 

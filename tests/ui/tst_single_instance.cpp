@@ -33,7 +33,8 @@ void TestSingleInstance::init()
 {
     QVERIFY(m_root.isValid());
     const QDir root(m_root.path());
-    QVERIFY(root.mkpath(QStringLiteral("locks")) && root.mkpath(QStringLiteral("a")) && root.mkpath(QStringLiteral("b")));
+    QVERIFY(root.mkpath(QStringLiteral("locks")) && root.mkpath(QStringLiteral("a")) &&
+            root.mkpath(QStringLiteral("b")));
     m_locks = root.filePath(QStringLiteral("locks"));
     m_homeA = root.filePath(QStringLiteral("a"));
     m_homeB = root.filePath(QStringLiteral("b"));

@@ -34,8 +34,9 @@ void TestSystemClock::counterFollowsTimerSpeed()
     const qint64 before = clock.milliseconds();
     // 2000 ms of game time pass in about 20 ms.
     clock.wait(2000, true);
+    const qint64 passed = clock.milliseconds() - before;
     setTimerSpeed(1);
-    QVERIFY(clock.milliseconds() - before >= 2000);
+    QVERIFY2(passed >= 2000, qPrintable(QString::number(passed)));
 }
 
 QTEST_GUILESS_MAIN(TestSystemClock)

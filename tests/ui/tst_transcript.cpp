@@ -44,7 +44,8 @@ void TestTranscript::writesEachKindAsOneUtf8Line()
     {
         Transcript t(path);
         QVERIFY(t.isEnabled());
-        t.msgbox(QStringLiteral("ミルポコ"), 16, QStringLiteral("えらー\r\rｴﾗｰ番号 : 6"), QStringLiteral("OK"));
+        t.msgbox(QStringLiteral("ミルポコ"), 16, QStringLiteral("えらー\r\rｴﾗｰ番号 : 6"),
+                 QStringLiteral("OK"));
         t.inputbox(QStringLiteral("t"), QStringLiteral("p\tq"), QStringLiteral("<cancel>"));
         t.window(QStringLiteral("frmMipoMain"), QStringLiteral("shown"));
         t.power(2, 0);

@@ -82,8 +82,8 @@ void TestWindowTranscript::shownAndClosedOncePerTransition()
     settle();
     w.close();
     settle();
-    QCOMPARE(lines(), (QStringList{"window\tfrmServe\tshown", "window\tfrmServe\tclosed", "window\tfrmServe\tshown",
-                                   "window\tfrmServe\tclosed"}));
+    QCOMPARE(lines(), (QStringList{"window\tfrmServe\tshown", "window\tfrmServe\tclosed",
+                                   "window\tfrmServe\tshown", "window\tfrmServe\tclosed"}));
 }
 
 void TestWindowTranscript::refusedCloseWritesNothing()
@@ -125,8 +125,8 @@ void TestWindowTranscript::deletedWindowIsClosed()
     hidden->hide();
     delete hidden;
     settle();
-    QCOMPARE(lines(), (QStringList{"window\tfrmDeaD\tshown", "window\tfrmDeaD\tclosed", "window\tfrmSplash\tshown",
-                                   "window\tfrmSplash\tclosed"}));
+    QCOMPARE(lines(), (QStringList{"window\tfrmDeaD\tshown", "window\tfrmDeaD\tclosed",
+                                   "window\tfrmSplash\tshown", "window\tfrmSplash\tclosed"}));
 }
 
 void TestWindowTranscript::onlyGameWindowsAreWritten()

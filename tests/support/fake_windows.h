@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/game.h"
+#include "mainwin/main_form_logic.h"
+#include "ui/windows_port.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace rivod {
+
+// A window port without windows: it runs the main form's loading rules and logs every request,
+// so tests can see which windows the rules asked for and in which order.
+class FakeWindows : public WindowsPort
+{
+public:
+    void setGame(Game* game) { m_game = game; }
+
+    void loadMainForm() override
+    {
+        m_log << QStringLiteral("loadMainForm");
+        if (m_game && !m_game->mainForm.loaded)
+            mainform::Form_Load(*m_game);
+    }
+    void mainFormChanged() override { ++m_changes; }
+    void mainFormMoved() override { ++m_moves; }
+    void showMainForm() override { m_log << QStringLiteral("showMainForm"); }
+    void unloadMainForm() override
+    {
+        m_log << QStringLiteral("unloadMainForm");
+        if (m_game && m_game->mainForm.loaded) {
+            mainform::Form_QueryUnload(*m_game);
+            m_game->mainForm.loaded = false;
+        }
+    }
+    void setMainFormTopmost(bool on) override { m_log << (on ? QStringLiteral("topmost") : QStringLiteral("ordinary")); }
+    QSize screenSizeTwips() const override { return m_screen; }
+    void showFirstProfileModal() override
+    {
+        m_log << QStringLiteral("frmFirstProfile");
+        if (onFirstProfile)
+            onFirstProfile();
+    }
+    void showDeathScreenModal() override { m_log << QStringLiteral("frmDeaD"); }
+    void openFutartWindow(int index) override { m_log << QStringLiteral("frmFutart %1").arg(index); }
+    void showAboutWindow() override { m_log << QStringLiteral("frmSplash"); }
+    void showServeModal() override { m_log << QStringLiteral("frmServe"); }
+    void showStatusWindow() override { m_log << QStringLiteral("frmStatus"); }
+    void startBattle(const BattleSetup& setup) override { m_log << QStringLiteral("frmBattle ") + setup.petname; }
+
+    void setScreenSizeTwips(QSize size) { m_screen = size; }
+    const QStringList& log() const { return m_log; }
+    int changes() const { return m_changes; }
+    int moves() const { return m_moves; }
+
+    // What the first-profile form does while it is open (fill in a profile, or nothing).
+    std::function<void()> onFirstProfile;
+
+private:
+    Game* m_game = nullptr;
+    QStringList m_log;
+    QSize m_screen{1024 * 15, 768 * 15};
+    int m_changes = 0;
+    int m_moves = 0;
+};
+
+} // namespace rivod
