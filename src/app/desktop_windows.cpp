@@ -1,5 +1,7 @@
 #include "app/desktop_windows.h"
 
+#include "app/frmFutart.h"
+#include "app/frmSplash.h"
 #include "app/game.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
@@ -10,6 +12,13 @@
 #include <QScreen>
 
 namespace rivod {
+
+DesktopWindows::DesktopWindows() = default;
+
+DesktopWindows::~DesktopWindows()
+{
+    delete m_splash.data();
+}
 
 void DesktopWindows::loadMainForm()
 {
@@ -30,6 +39,7 @@ void DesktopWindows::mainFormChanged()
 void DesktopWindows::showMainForm()
 {
     loadMainForm();
+    m_game->mainForm.visible = true;
     m_main->applyState();
     m_main->show();
 }
@@ -78,9 +88,29 @@ void DesktopWindows::mainFormMoved()
         m_main->applyPosition();
 }
 
+frmSplash* DesktopWindows::aboutWindow() const
+{
+    return m_splash;
+}
+
+void DesktopWindows::openFutartWindow(int index)
+{
+    if (!m_futart)
+        m_futart = std::make_unique<FutartWindows>(*m_game);
+    m_futart->open(index);
+}
+
+void DesktopWindows::showAboutWindow()
+{
+    // One about window at a time: asking again brings the open one forward.
+    if (!m_splash)
+        m_splash = new frmSplash(*m_game);
+    m_splash->show();
+    m_splash->raise();
+    m_splash->activateWindow();
+}
+
 // The windows below arrive with their own features; until then they open nothing.
-void DesktopWindows::openFutartWindow(int) {}
-void DesktopWindows::showAboutWindow() {}
 void DesktopWindows::showServeModal() {}
 void DesktopWindows::showStatusWindow() {}
 void DesktopWindows::startBattle(const BattleSetup&) {}

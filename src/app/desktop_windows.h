@@ -4,15 +4,21 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace rivod {
 
 class Game;
+class FutartWindows;
 class frmMipoMain;
+class frmSplash;
 
 // The real windows of the game, created on first use.
 class DesktopWindows : public WindowsPort
 {
 public:
+    DesktopWindows();
+    ~DesktopWindows() override;
     void setGame(Game* game) { m_game = game; }
 
     void loadMainForm() override;
@@ -31,10 +37,15 @@ public:
     void startBattle(const BattleSetup& setup) override;
 
     frmMipoMain* mainForm() const { return m_main; }
+    frmSplash* aboutWindow() const;
+    // The prank windows' slots (created with the first prank).
+    FutartWindows* futartWindows() const { return m_futart.get(); }
 
 private:
     Game* m_game = nullptr;
     QPointer<frmMipoMain> m_main;
+    QPointer<frmSplash> m_splash;
+    std::unique_ptr<FutartWindows> m_futart;
 };
 
 } // namespace rivod

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "mainwin/activity_menu.h"
+#include "mainwin/main_form_commands.h"
 #include "mainwin/main_form_logic.h"
 #include "ui/picture_box.h"
 #include "ui/timer_speed.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTime>
 #include <QTimer>
+
+#include <utility>
 
 namespace rivod {
 
@@ -42,6 +45,18 @@ QString currentTimeOfDay()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
+
+// The pointer pictures and the pixel of each that does the pointing.
+struct PointerPicture
+{
+    const char* file;
+    QPoint hotSpot;
+};
+const PointerPicture kPointers[3] = {
+    {"cursor_0.png", {7, 6}},   // a poking finger: its tip
+    {"cursor_1.png", {15, 17}}, // a startled splash: its middle
+    {"cursor_2.png", {15, 18}}, // an open hand: its palm
+};
 } // namespace
 
 frmMipoMain::frmMipoMain(Game& game, QWidget* parent) : QWidget(parent, Qt::Window), m_game(game)
@@ -51,6 +66,7 @@ frmMipoMain::frmMipoMain(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
     buildMenu();
+    loadPointers();
 
     CountTime = new QTimer(this);
     CountTime->setInterval(scaledInterval(3000));
@@ -193,11 +209,14 @@ void frmMipoMain::buildControls()
     }
 
     connect(Command5, &QPushButton::clicked, this, &frmMipoMain::unload);
+    connect(Command6, &QPushButton::clicked, this, [this] { mainform::Command6_Click(m_game); });
+    connect(Command8, &QPushButton::clicked, this, [this] { mainform::Command8_Click(m_game); });
     connect(Command11, &QPushButton::clicked, this, &frmMipoMain::toggleClock);
-    connect(fldFrontBack, &QCheckBox::clicked, this, [this](bool on) {
-        m_game.mainForm.topmost = on;
-        setTopmost(on);
-    });
+    connect(fldFrontBack, &QCheckBox::clicked, this, [this](bool on) { mainform::fldFrontBack_Click(m_game, on); });
+    connect(btnKOTOBA, &QPushButton::clicked, this, [this] { mainform::btnKOTOBA_Click(m_game); });
+    connect(btnFLY, &QPushButton::clicked, this, [this] { mainform::btnFLY_Click(m_game); });
+    for (int i = 0; i < 4; ++i)
+        connect(btnWINDOWN[i], &QPushButton::clicked, this, [this, i] { mainform::btnWINDOWN_Click(m_game, i); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Picture1, Label2, TextWindow, TextWindow2})
         w->installEventFilter(this);
@@ -222,28 +241,40 @@ void frmMipoMain::buildMenu()
 
 void frmMipoMain::onMenuEntry(int index)
 {
-    switch (index) {
-    case 0:
-        mainform::Window_Mode(m_game);
-        break;
-    case 1:
-        toggleClock();
-        break;
-    case 4:
-        mainform::toggleTopmost(m_game);
-        break;
-    case 5:
-        mainform::cycleMessageBoxStyle(m_game);
-        break;
-    case 8:
-        mainform::openHelpPage(m_game);
-        break;
-    case 9:
-        unload();
-        break;
-    default:
-        break;
+    mainform::mnuMENUs_Click(m_game, index, currentTimeOfDay());
+}
+
+void frmMipoMain::loadPointers()
+{
+    for (int i = 0; i < 3; ++i) {
+        const QPixmap picture(m_game.imageDir() + QLatin1Char('/') + QString::fromLatin1(kPointers[i].file));
+        imgIcon[i] = picture.isNull() ? QCursor(Qt::PointingHandCursor)
+                                      : QCursor(picture, kPointers[i].hotSpot.x(), kPointers[i].hotSpot.y());
     }
+    Picture1->setCursor(imgIcon[mainform::kPointerResting]);
+}
+
+void frmMipoMain::pokePet()
+{
+    const int pointer = mainform::Picture1_Click(m_game);
+    if (pointer < 0)
+        return;
+    Picture1->setCursor(imgIcon[pointer]);
+    // The exclamation stays for a moment while the window keeps running; each poke ends on
+    // its own, so every one of them costs its point of happiness.
+    ++m_pendingPokes;
+    QTimer::singleShot(scaledInterval(mainform::kPokeMs), this, &frmMipoMain::finishPoke);
+}
+
+void frmMipoMain::finishPoke()
+{
+    if (m_pendingPokes <= 0)
+        return;
+    --m_pendingPokes;
+    const bool last = m_pendingPokes == 0;
+    mainform::finishPoke(m_game, last);
+    if (last)
+        Picture1->setCursor(imgIcon[mainform::kPointerResting]);
 }
 
 void frmMipoMain::toggleClock()
@@ -261,9 +292,20 @@ void frmMipoMain::setTopmost(bool on)
 
 bool frmMipoMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        m_releaseEndsDblClick = false;
     if (event->type() == QEvent::MouseButtonDblClick) {
+        m_releaseEndsDblClick = watched == Picture1;
         mainform::Window_Mode(m_game);
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == Picture1) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool endsDblClick = std::exchange(m_releaseEndsDblClick, false);
+        if (mouse->button() == Qt::LeftButton && !endsDblClick && Picture1->rect().contains(mouse->position().toPoint())) {
+            pokePet();
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonPress && watched != Frame1 && watched != Frame2) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -312,10 +354,10 @@ void frmMipoMain::applyState()
 
     if (f.selectedActivity >= 0 && f.selectedActivity < kActivityMenuEntries && !fldMENU[f.selectedActivity]->isChecked())
         fldMENU[f.selectedActivity]->setChecked(true);
-    if (fldFrontBack->isChecked() != f.topmost) {
+    if (fldFrontBack->isChecked() != f.topmost)
         fldFrontBack->setChecked(f.topmost);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != f.topmost)
         setTopmost(f.topmost);
-    }
     btnKOTOBA->setVisible(f.btnKOTOBAVisible);
     btnFLY->setVisible(f.btnFLYVisible);
     for (QPushButton* b : btnWINDOWN)
@@ -389,6 +431,9 @@ void frmMipoMain::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
+        // A poke still showing has already cost its happiness: settle it before the save.
+        while (m_pendingPokes > 0)
+            finishPoke();
         mainform::Form_QueryUnload(m_game);
         m_game.mainForm.CountTime = false;
         m_game.mainForm.Timer1 = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QWidget>
 
 #include <array>
@@ -48,13 +49,16 @@ private:
     void applyTimers();
     void onMenuEntry(int index);
     void toggleClock();
-    void cycleMessageStyle();
-    void openHelpPage();
     void setTopmost(bool on);
+    void loadPointers();
+    void pokePet();
+    void finishPoke();
 
     Game& m_game;
     bool m_applyingGeometry = false;
     bool m_closing = false;
+    int m_pendingPokes = 0;         // pokes whose exclamation is still showing
+    bool m_releaseEndsDblClick = false; // the release after a double-click is no new poke
 
 public:
     // Controls, named as the game names them.
@@ -90,6 +94,8 @@ public:
     QPushButton* btnFLY = nullptr;
     std::array<QPushButton*, 4> btnWINDOWN{};
     QMenu* mnuMENU = nullptr;
+    // Mouse pointers over the pet: 0 and 1 while it is poked, 2 the rest of the time.
+    std::array<QCursor, 3> imgIcon;
     QTimer* CountTime = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimeTimer = nullptr;

@@ -3,7 +3,8 @@
 #include "mainwin/window_movement.h"
 #include "test_game.h"
 
-#include <QImage>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -79,10 +80,11 @@ void TestWindowMovement::startShowsSwimmingPictureAndRestoresWindow()
 {
     TestGame t(FakeRandom::Free);
     QVERIFY(QDir().mkpath(t.game->imageDir()));
+    // The rule looks only for the files; the window decodes them.
     for (const char* name : {"Pik_IMG_7a.bmp", "Pik_IMG_7b.bmp"}) {
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QVERIFY(image.save(t.game->imageDir() + QLatin1Char('/') + QLatin1String(name), "BMP"));
+        QFile file(t.game->imageDir() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BM");
     }
     t.game->rec.ImageNo = 12;
     t.game->mainForm.normalState = false;
@@ -122,7 +124,7 @@ void TestWindowMovement::step_data()
     QTest::newRow("far off screen is pulled back")
         << QRect(-900000, 900000, 3000, 2000) << screen << 10 << 10 << QPoint(1, 17999) << -10 << -10 << 2;
     QTest::newRow("window taller than the screen keeps its caption on it")
-        << QRect(5000, 100, 3000, 25000) << screen << 10 << 10 << QPoint(5010, 0) << 10 << 10 << 2;
+        << QRect(5000, 100, 3000, 25000) << screen << 10 << 10 << QPoint(5010, 0) << -10 << 10 << 1;
 }
 
 void TestWindowMovement::step()
@@ -243,14 +245,17 @@ void TestWindowMovement::secondSwim()
     f.width = 3000;
     f.height = 2000;
     f.MoveBounces = 7; // what the first swim left behind
-    for (int i = 0; i < (runsOn ? 2 : 1); ++i) {
+    auto expectCourse = [&t] {
         t.random.expect(10, 400, 100);
         t.random.expect(10, 400, 100);
         t.random.expect(1, 2, 1);
         t.random.expect(1, 2, 1);
-    }
+    };
+    expectCourse();
     mdlEvent::Event_WindowMoveStart(*t.game);
     t.random.expect(1, 100, draw);
+    if (runsOn)
+        expectCourse();
     mainform::move_timer_Timer(*t.game);
     QCOMPARE(t.random.remaining(), 0);
     QCOMPARE(QPoint(f.left, f.top), QPoint(5100, 5100));

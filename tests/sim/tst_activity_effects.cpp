@@ -19,6 +19,7 @@ private slots:
     void unknownActivity();
     void stepBranches_data();
     void stepBranches();
+    void trainingMayStartTheMuscleTest();
     void overflowEndsOnlyTheStep_data();
     void overflowEndsOnlyTheStep();
 };
@@ -307,6 +308,30 @@ void TestActivityEffects::stepBranches()
         QCOMPARE(call.style, int(vbOKOnly));
         QCOMPARE(call.title, kDefaultTitle);
     }
+    QCOMPARE(g.random.remaining(), 0);
+    QVERIFY(g.errorLog().isEmpty());
+}
+
+// One training step in seven shows the fin; a quick Yes earns one more training step, whose
+// circle move and count come on top of the first.
+void TestActivityEffects::trainingMayStartTheMuscleTest()
+{
+    SimGame g;
+    g.boxes.pushButton(vbYes);
+    expectDraws(g.random, {{0, 6, 0}, {0, 2, 1}, {0, 2, 1}, {0, 6, 3}});
+    Int16 activity = 5;
+
+    QVERIFY(mdlChange::plusSTATUSpar(g.game, activity));
+
+    QCOMPARE(g.game.rec.TYPEw.value(), 2);
+    QCOMPARE(g.game.rec.WILD.value(), 54);
+    QCOMPARE(g.game.rec.OTAKU.value(), 46);
+    QCOMPARE(g.game.rec.MAXHP.value(), 101);
+    QCOMPARE(g.game.rec.HP.value(), 99);
+    QCOMPARE(g.game.rec.MANPUKU.value(), 42);
+    QVERIFY(g.game.rec.EventDone);
+    QCOMPARE(g.game.rec.ImageNo.value(), 11);
+    QCOMPARE(g.boxes.prompts().first(), QStringLiteral("ねぇ、ワシの背びれ ぴ～んっとたってるっしょ？"));
     QCOMPARE(g.random.remaining(), 0);
     QVERIFY(g.errorLog().isEmpty());
 }

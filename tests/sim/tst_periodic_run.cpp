@@ -29,13 +29,10 @@ class DecliningBoxes : public MessageBoxPort
 public:
     int msgBox(const QString&, int style, const QString&) override
     {
-        if (style & vbCritical)
-            ++criticalBoxes;
         const int buttons = style & 7;
         return buttons == vbYesNo || buttons == vbYesNoCancel ? vbNo : vbOK;
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    int criticalBoxes = 0;
 };
 
 } // namespace
@@ -45,24 +42,38 @@ class TestPeriodicRun : public QObject
     Q_OBJECT
 
 private slots:
+    void longRunKeepsTheRules_data();
     void longRunKeepsTheRules();
 };
 
+void TestPeriodicRun::longRunKeepsTheRules_data()
+{
+    QTest::addColumn<bool>("lifeEvents");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("life events quiet") << false << 20000;
+    // Live events save the game and play pranks through the fakes, which takes longer.
+    QTest::newRow("life events live") << true << 5000;
+}
+
 // Many periodic steps of random activities on a record that is shaken now and then, with the
-// game's own random source (the life events kept quiet): every step succeeds, moves the
-// personality by exactly its circle row, and leaves every stat inside ClampStatus's ranges.
+// game's own random source: every step succeeds, moves the personality by exactly its circle
+// row, and leaves every stat inside ClampStatus's ranges. The owner declines every question,
+// so a muscle test never adds a training step of its own.
 void TestPeriodicRun::longRunKeepsTheRules()
 {
+    QFETCH(bool, lifeEvents);
+    QFETCH(int, steps);
     QTemporaryDir dir;
     DecliningBoxes boxes;
     SystemRandom real(20030512u);
     QuietLifeEventsRandom quiet(real);
+    RandomPort& random = lifeEvents ? static_cast<RandomPort&>(real) : quiet;
     FakeClock clock;
     FakeShell shell;
     FakePower power;
     FakeSingleInstance instance;
     NoWindows windows;
-    Game game(dir.path(), Ports{&boxes, &quiet, &clock, &shell, &power, &instance, &windows});
+    Game game(dir.path(), Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows});
     PetRecord& r = game.rec;
     r.Name = QStringLiteral("太郎");
     r.PetName = QStringLiteral("ぽち");
@@ -90,7 +101,7 @@ void TestPeriodicRun::longRunKeepsTheRules()
         mdlMain::ClampStatus(r);
     };
 
-    for (int step = 0; step < 20000; ++step) {
+    for (int step = 0; step < steps; ++step) {
         if (step % 250 == 0 || r.HP <= 0)
             shake();
         const int code = some(1, 8);
@@ -122,8 +133,9 @@ void TestPeriodicRun::longRunKeepsTheRules()
         mdlMain::ClampStatus(r);
         QCOMPARE(clampRuleBroken(r), QString());
     }
-    QCOMPARE(boxes.criticalBoxes, 0);
-    QVERIFY(!QFile::exists(game.appFile(QStringLiteral("MipoError.log"))));
+    // The pranks show a fake critical error of their own; real errors go to the log.
+    QFile log(game.appFile(QStringLiteral("MipoError.log")));
+    QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().left(2000).constData() : "unreadable log");
 }
 
 QTEST_GUILESS_MAIN(TestPeriodicRun)

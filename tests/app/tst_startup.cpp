@@ -1,0 +1,109 @@
+// The start-up sequence with fake ports: its order, its early ends and the new owner's greeting.
+#include "app/startup.h"
+#include "record/first_profile.h"
+#include "test_game.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace rivod;
+
+namespace {
+void writeUserIni(const QString& path, const QString& passcode)
+{
+    const QStringList lines = {
+        "[PROFILE]", "Name=たろう", "Mail=Error", "Sex=？", "Age=12", "Type=愛情不足",
+        "[PETPROFILE]", "PetName=ミルク", "MAXHP=40", "HP=40", "MAXMP=30", "MP=30", "HAPPY=50", "MANPUKU=50",
+        "MODEL=もこどり",
+        "[PASSWORD]", "PASSCODE2=" + passcode};
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QStringEncoder encoder("CP932");
+    f.write(encoder(lines.join("\r\n") + "\r\n"));
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondCopyOnlySaysSo()
+    {
+        TestGame t;
+        t.instance.setAnotherCopyRunning(true);
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::Ended);
+        QCOMPARE(t.boxes.calls().size(), 1);
+        const auto& box = t.boxes.calls().first();
+        QCOMPARE(box.prompt, QStringLiteral("あれ？ ミルポコ もぅ他のところで動いてない？\r\n既にひらいてる奴を閉じてネ。じゃ、また。"));
+        QCOMPARE(box.style, vbExclamation);
+        QCOMPARE(box.title, QStringLiteral("ミルポコ"));
+        QVERIFY(t.windows.log().isEmpty());
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void unregisteredOwnerEndsQuietly()
+    {
+        TestGame t;
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::Ended);
+        QCOMPARE(t.boxes.prompts(), QStringList{QStringLiteral("まだ、あなたの名前もしらんとですよ…。")});
+        QCOMPARE(t.boxes.calls().first().title, QStringLiteral("君はだれ？"));
+        QCOMPARE(t.windows.log(), QStringList{QStringLiteral("frmFirstProfile")});
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void newOwnerIsGreeted()
+    {
+        TestGame t(FakeRandom::Free);
+        t.windows.onFirstProfile = [&] {
+            FirstProfileEntries e{QStringLiteral("はなこ"), QString(), 2, QStringLiteral("15"),
+                                  QStringLiteral("ふつうのひと"), QStringLiteral("ポチ")};
+            FirstProfileField focus;
+            QVERIFY(firstprofile::ErrorChack1stProfile(*t.game, e, focus));
+            QVERIFY(firstprofile::WriteFirstProfile(*t.game, e));
+        };
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        // The window loaded in the message layout with the greeting (the absence step may say more later).
+        QCOMPARE(t.game->mainForm.TextWindow2, QStringLiteral("はじめまして。ポチです、よろしくね。"));
+        QCOMPARE(t.game->rec.Sex, QStringLiteral("♀"));
+        QCOMPARE(t.game->mainForm.currentLayout, 2);
+        QCOMPARE(t.windows.log(), (QStringList{"frmFirstProfile", "loadMainForm", "showMainForm"}));
+        QVERIFY(QFile::exists(t.file(QStringLiteral("ポチ.dat"))));
+        QCOMPARE(QFile(t.file(QStringLiteral("ポチ.dat"))).size(), 0);
+    }
+
+    void editedSaveIsPunishedBeforeTheWindowShows()
+    {
+        TestGame t(FakeRandom::Free);
+        writeUserIni(t.file("user.ini"), QStringLiteral("ABC"));
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QVERIFY(!t.boxes.calls().isEmpty());
+        QCOMPARE(t.boxes.calls().first().prompt, QStringLiteral("おぉ、なんてことだ。あんたファイルを直接弄ったなぁ。"));
+        QCOMPARE(int(t.game->rec.Titles[22]), 1);
+        QCOMPARE(t.game->rec.MODEL, QStringLiteral("ぴこにゃん"));
+        QCOMPARE(t.windows.log().last(), QStringLiteral("showMainForm"));
+    }
+
+    void validSaveGoesStraightToTheWindow()
+    {
+        TestGame t;
+        writeUserIni(t.file("user.ini"), QStringLiteral("0713"));
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QVERIFY(t.boxes.calls().isEmpty());
+        QCOMPARE(t.game->rec.MODEL, QStringLiteral("ぴこにゃん"));
+        QCOMPARE(t.game->rec.VER, versionNumber(RIVOD_VERSION_MAJOR, RIVOD_VERSION_MINOR, RIVOD_VERSION_PATCH));
+        QCOMPARE(int(t.game->mainForm.ActivityType), 4); // no stored activity: left alone
+        QVERIFY(t.game->mainForm.CountTime);
+    }
+
+    void versionText()
+    {
+        QCOMPARE(versionNumber(1, 5, 2), 1.52f);
+        QCOMPARE(versionNumber(1, 0, 0), 1.0f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

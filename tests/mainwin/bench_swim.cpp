@@ -1,0 +1,215 @@
+#include "app/desktop_windows.h"
+#include "app/game.h"
+#include "mainwin/frmMipoMain.h"
+#include "mainwin/window_movement.h"
+#include "fake_clock.h"
+#include "fake_message_boxes.h"
+#include "fake_power.h"
+#include "fake_shell.h"
+#include "fake_single_instance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+using namespace rivod;
+
+namespace {
+class SeededRandom : public RandomPort
+{
+public:
+    qint32 between(qint32 lo, qint32 hi) override { return m_generator.bounded(lo, hi + 1); }
+
+private:
+    QRandomGenerator m_generator{20030512};
+};
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+} // namespace
+
+// The cost of swimming with the real main window: one step by itself, and the share of a core a
+// swim takes on its 5 ms timer. Run by hand (bench/swim_cpu.sh runs it under Xvfb).
+class BenchSwim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stepCost();
+    void swimCpuShare();
+    void swimScreenshots();
+
+private:
+    frmMipoMain& window() { return *m_windows->mainForm(); }
+    // Starts a new swim whenever one ends, so the window keeps swimming.
+    void keepSwimming(QTimer& restarter);
+
+    QTemporaryDir m_dir;
+    FakeMessageBoxes m_boxes;
+    SeededRandom m_random;
+    FakeClock m_clock;
+    FakeShell m_shell;
+    FakePower m_power;
+    FakeSingleInstance m_instance;
+    std::unique_ptr<DesktopWindows> m_windows;
+    std::unique_ptr<Game> m_game;
+};
+
+void BenchSwim::init()
+{
+    m_windows = std::make_unique<DesktopWindows>();
+    Ports ports;
+    ports.boxes = &m_boxes;
+    ports.random = &m_random;
+    ports.clock = &m_clock;
+    ports.shell = &m_shell;
+    ports.power = &m_power;
+    ports.instance = &m_instance;
+    ports.windows = m_windows.get();
+    m_game = std::make_unique<Game>(m_dir.path(), ports);
+    m_game->setImageDir(QStringLiteral(RIVOD_BUILD_IMG_DIR));
+    m_windows->setGame(m_game.get());
+    m_game->rec.PetName = QStringLiteral("ぽこ");
+    m_game->rec.MAXHP = 30;
+    m_game->rec.HP = 30;
+    m_game->rec.MANPUKU = 60;
+    m_game->rec.HAPPY = 70;
+    m_game->mainForm.PrpWindowMode = 2; // the pet panel
+    m_game->mainForm.left = 3000;
+    m_game->mainForm.top = 3000;
+    m_windows->showMainForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+}
+
+void BenchSwim::cleanup()
+{
+    m_game->mainForm.move_timer = false;
+    m_game->mainForm.CountTime = false;
+    m_game->mainForm.Timer1 = false;
+    m_game->mainForm.visible = false;
+    m_windows->mainFormChanged();
+    delete m_windows->mainForm();
+    m_game.reset();
+    m_windows.reset();
+}
+
+void BenchSwim::keepSwimming(QTimer& restarter)
+{
+    connect(&restarter, &QTimer::timeout, this, [this] {
+        if (!m_game->mainForm.move_timer) {
+            m_game->mainForm.MoveBounces = 0;
+            mdlEvent::Event_WindowMoveStart(*m_game);
+        }
+    });
+    restarter.start(50);
+}
+
+void BenchSwim::stepCost()
+{
+    // The steps are driven here; a course change must not start the window's own timer ticking.
+    window().move_timer->blockSignals(true);
+    Int32 bounces = 0;
+    mdlEvent::Event_WindowMoveStart(*m_game);
+    QBENCHMARK {
+        bounces = 0;
+        mdlEvent::Event_WindowMoveRound(*m_game, bounces);
+        m_windows->mainFormMoved();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BenchSwim::swimCpuShare()
+{
+    const int seconds = envInt("RIVOD_SWIM_SECONDS", 20);
+    int ticks = 0;
+    connect(window().move_timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    QTimer restarter;
+    keepSwimming(restarter);
+
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    mdlEvent::Event_WindowMoveStart(*m_game);
+    QTest::qWait(seconds * 1000);
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const double elapsed = wall.elapsed() / 1000.0;
+    qInfo("swim: %d steps in %.1f s (%.0f steps/s), process CPU %.2f s = %.1f %% of one core, %.1f us CPU per step",
+          ticks, elapsed, ticks / elapsed, cpu, 100.0 * cpu / elapsed, 1e6 * cpu / qMax(ticks, 1));
+
+    // The same window idle, for comparison: only the one-second and three-second clocks run.
+    restarter.stop();
+    m_game->mainForm.move_timer = false;
+    m_windows->mainFormChanged();
+    const double idleBefore = processCpuSeconds();
+    wall.restart();
+    QTest::qWait(seconds * 1000 / 4);
+    qInfo("idle: process CPU %.1f %% of one core", 100.0 * (processCpuSeconds() - idleBefore) / (wall.elapsed() / 1000.0));
+}
+
+// Screenshots of the whole screen while the pet swims, for a person to look at.
+void BenchSwim::swimScreenshots()
+{
+    const QString folder = qEnvironmentVariable("RIVOD_SWIM_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set RIVOD_SWIM_SHOTS to a folder to take screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QTimer restarter;
+    keepSwimming(restarter);
+    mdlEvent::Event_WindowMoveStart(*m_game);
+    QScreen* screen = window().screen();
+    for (int shot = 0; shot < 4; ++shot) {
+        QTest::qWait(700);
+        const QPoint at = window().pos();
+        QVERIFY(screen->grabWindow(0).save(QStringLiteral("%1/swim-%2.png").arg(folder).arg(shot)));
+        qInfo("shot %d: window at %d,%d px, state %d,%d twips", shot, at.x(), at.y(), m_game->mainForm.left,
+              m_game->mainForm.top);
+    }
+    restarter.stop();
+
+    // Slow steps (under a pixel per tick) must still carry the window along.
+    m_game->mainForm.move_timer = false;
+    m_windows->mainFormChanged();
+    QTest::qWait(50);
+    m_game->mainForm.left = 3000;
+    m_game->mainForm.top = 3000;
+    m_windows->mainFormChanged();
+    QTest::qWait(50);
+    const QPoint start = window().pos();
+    int ticks = 0;
+    for (; ticks < 150; ++ticks) {
+        m_game->rec.MoveStepX = 10;
+        m_game->rec.MoveStepY = 10;
+        Int32 bounces = 0;
+        mdlEvent::Event_WindowMoveRound(*m_game, bounces);
+        m_windows->mainFormMoved();
+        QTest::qWait(5);
+    }
+    qInfo("slow steps: 150 steps of 10 twips moved the window from %d,%d to %d,%d px", start.x(), start.y(),
+          window().pos().x(), window().pos().y());
+    QVERIFY(window().pos().x() - start.x() >= 90);
+}
+
+QTEST_MAIN(BenchSwim)
+#include "bench_swim.moc"
