@@ -17,7 +17,7 @@ bool CONDITIONsCONTOROL(Game& game);
 QString CONDITIONsNOTATION(qint32 condition);
 } // namespace mdlChange
 
-// The pet's age in days: day boundaries from START to now (0 when START is not a date).
+// The pet's age in days: day boundaries from START to now. A START that is not a date raises error 13.
 qint32 petAgeInDays(const Game& game);
 
 } // namespace rivod

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -38,6 +39,14 @@ double processCpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop as the program does (QTest::qWait would sleep between its slices).
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int envInt(const char* name, int fallback)
@@ -99,6 +108,7 @@ void BenchSwim::init()
     m_game->mainForm.PrpWindowMode = 2; // the pet panel
     m_game->mainForm.left = 3000;
     m_game->mainForm.top = 3000;
+    m_game->mainForm.visible = true;
     m_windows->showMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
@@ -152,7 +162,7 @@ void BenchSwim::swimCpuShare()
     QElapsedTimer wall;
     wall.start();
     mdlEvent::Event_WindowMoveStart(*m_game);
-    QTest::qWait(seconds * 1000);
+    runEventLoop(seconds * 1000);
     const double cpu = processCpuSeconds() - cpuBefore;
     const double elapsed = wall.elapsed() / 1000.0;
     qInfo("swim: %d steps in %.1f s (%.0f steps/s), process CPU %.2f s = %.1f %% of one core, %.1f us CPU per step",
@@ -164,7 +174,7 @@ void BenchSwim::swimCpuShare()
     m_windows->mainFormChanged();
     const double idleBefore = processCpuSeconds();
     wall.restart();
-    QTest::qWait(seconds * 1000 / 4);
+    runEventLoop(seconds * 1000 / 4);
     qInfo("idle: process CPU %.1f %% of one core", 100.0 * (processCpuSeconds() - idleBefore) / (wall.elapsed() / 1000.0));
 }
 
@@ -188,9 +198,11 @@ void BenchSwim::swimScreenshots()
     }
     restarter.stop();
 
-    // Slow steps (under a pixel per tick) must still carry the window along.
+    // Slow steps (under a pixel per tick) must still carry the window along: 150 steps of
+    // 10 twips are 100 pixels.
     m_game->mainForm.move_timer = false;
     m_windows->mainFormChanged();
+    window().move_timer->blockSignals(true);
     QTest::qWait(50);
     m_game->mainForm.left = 3000;
     m_game->mainForm.top = 3000;
@@ -208,7 +220,7 @@ void BenchSwim::swimScreenshots()
     }
     qInfo("slow steps: 150 steps of 10 twips moved the window from %d,%d to %d,%d px", start.x(), start.y(),
           window().pos().x(), window().pos().y());
-    QVERIFY(window().pos().x() - start.x() >= 90);
+    QCOMPARE(window().pos() - start, QPoint(100, 100));
 }
 
 QTEST_MAIN(BenchSwim)
