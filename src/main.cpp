@@ -17,6 +17,13 @@
 
 using namespace rivod;
 
+namespace {
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(RIVOD_VERSION_MAJOR).arg(RIVOD_VERSION_MINOR).arg(RIVOD_VERSION_PATCH);
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Moving the pet's window needs X11; on a Wayland session the game runs through XWayland
@@ -24,13 +31,16 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("rivod"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(RIVOD_VERSION_MAJOR).arg(RIVOD_VERSION_MINOR).arg(RIVOD_VERSION_PATCH));
-
-    const RuntimeOptions options = runtimeOptionsOfProcess();
+    // The options are read before the windowing system is reached, so --help and --version
+    // work without a display.
+    RuntimeOptions options;
+    {
+        QCoreApplication probe(argc, argv);
+        QCoreApplication::setApplicationVersion(versionText());
+        options = runtimeOptionsOfProcess();
+    }
     if (options.showHelp || options.showVersion) {
-        std::fputs(qPrintable(options.showHelp ? options.helpText : options.versionText), stdout);
+        std::fputs(qPrintable(options.showHelp ? options.helpText : options.versionText + QLatin1Char('\n')), stdout);
         return 0;
     }
     if (!options.error.isEmpty()) {
@@ -39,6 +49,10 @@ int main(int argc, char* argv[])
     }
     for (const QString& warning : options.warnings)
         std::fprintf(stderr, "rivod: %s\n", qPrintable(warning));
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("rivod"));
+    QApplication::setApplicationVersion(versionText());
     setTimerSpeed(options.speed);
     QApplication::setWindowIcon(QIcon(options.imageDir + QStringLiteral("/rivod.png")));
 

@@ -49,6 +49,19 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+// Counts the paint events of every widget, to tell what a step costs besides the move.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 int envInt(const char* name, int fallback)
 {
     bool ok = false;
@@ -158,6 +171,8 @@ void BenchSwim::swimCpuShare()
     QTimer restarter;
     keepSwimming(restarter);
 
+    PaintCounter paintCounter;
+    qApp->installEventFilter(&paintCounter);
     const double cpuBefore = processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -167,6 +182,8 @@ void BenchSwim::swimCpuShare()
     const double elapsed = wall.elapsed() / 1000.0;
     qInfo("swim: %d steps in %.1f s (%.0f steps/s), process CPU %.2f s = %.1f %% of one core, %.1f us CPU per step",
           ticks, elapsed, ticks / elapsed, cpu, 100.0 * cpu / elapsed, 1e6 * cpu / qMax(ticks, 1));
+    qInfo("swim: %d widget paints", paintCounter.paints);
+    qApp->removeEventFilter(&paintCounter);
 
     // The same window idle, for comparison: only the one-second and three-second clocks run.
     restarter.stop();
@@ -176,6 +193,20 @@ void BenchSwim::swimCpuShare()
     wall.restart();
     runEventLoop(seconds * 1000 / 4);
     qInfo("idle: process CPU %.1f %% of one core", 100.0 * (processCpuSeconds() - idleBefore) / (wall.elapsed() / 1000.0));
+
+    // What waking up every 5 ms costs by itself: the same timer with an empty handler.
+    QTimer empty;
+    empty.setTimerType(Qt::PreciseTimer);
+    empty.setInterval(5);
+    int emptyTicks = 0;
+    connect(&empty, &QTimer::timeout, this, [&emptyTicks] { ++emptyTicks; });
+    const double emptyBefore = processCpuSeconds();
+    wall.restart();
+    empty.start();
+    runEventLoop(seconds * 1000 / 4);
+    const double emptyCpu = processCpuSeconds() - emptyBefore;
+    qInfo("empty 5 ms timer: %d ticks, process CPU %.1f %% of one core, %.1f us per tick", emptyTicks,
+          100.0 * emptyCpu / (wall.elapsed() / 1000.0), 1e6 * emptyCpu / qMax(emptyTicks, 1));
 }
 
 // Screenshots of the whole screen while the pet swims, for a person to look at.
