@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "app/startup.h"
 #include "mainwin/frmMipoMain.h"
+#include "ui/answers_file.h"
 #include "ui/desktop_ports.h"
 #include "ui/quit_after.h"
 #include "ui/runtime_options.h"
@@ -64,6 +65,10 @@ int main(int argc, char* argv[])
         quitAfter = std::make_unique<QuitAfter>(*options.quitAfterSeconds, transcript);
 
     DesktopPorts ports = makeDesktopPorts(options, transcript);
+    if (!transcript.errorString().isEmpty())
+        std::fprintf(stderr, "rivod: transcript: %s\n", qPrintable(transcript.errorString()));
+    if (ports.answers && !ports.answers->errorString().isEmpty())
+        std::fprintf(stderr, "rivod: answers: %s\n", qPrintable(ports.answers->errorString()));
     DesktopWindows windows;
     Game game(options.appDir, ports.ports(&windows));
     game.setImageDir(options.imageDir);
