@@ -13,6 +13,9 @@ namespace {
 
 QString defaultLockDir()
 {
+    // Without a session's runtime folder Qt would warn and invent one; the temporary folder does.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QDir::tempPath();
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
