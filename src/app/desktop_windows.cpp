@@ -54,8 +54,8 @@ void DesktopWindows::setMainFormTopmost(bool on)
 {
     if (!m_main)
         return;
-    m_game->mainForm.topmost = on;
-    m_main->applyState();
+    // Only the placement: whether the box is ticked is the rules' business.
+    m_main->setTopmost(on);
 }
 
 QSize DesktopWindows::screenSizeTwips() const
@@ -86,6 +86,11 @@ void DesktopWindows::mainFormMoved()
 {
     if (m_main)
         m_main->applyPosition();
+}
+
+frmMipoMain* DesktopWindows::mainForm() const
+{
+    return m_main;
 }
 
 frmSplash* DesktopWindows::aboutWindow() const

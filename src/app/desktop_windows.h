@@ -36,7 +36,7 @@ public:
     void showStatusWindow() override;
     void startBattle(const BattleSetup& setup) override;
 
-    frmMipoMain* mainForm() const { return m_main; }
+    frmMipoMain* mainForm() const;
     frmSplash* aboutWindow() const;
     // The prank windows' slots (created with the first prank).
     FutartWindows* futartWindows() const { return m_futart.get(); }

@@ -66,10 +66,10 @@ QPixmap buttonPicture(const Game& game)
 } // namespace
 
 frmFutart::frmFutart(Game& game, FutartWindows& windows, qint16 index)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_game(game),
-      m_windows(windows),
-      m_index(index)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_game(game)
+    , m_windows(windows)
+    , m_index(index)
 {
     setObjectName(QStringLiteral("frmFutart"));
     setWindowTitle(QStringLiteral("ふタ～ト"));
@@ -101,7 +101,7 @@ frmFutart::frmFutart(Game& game, FutartWindows& windows, qint16 index)
 
 void frmFutart::GoFutartForm()
 {
-    m_course = futart::RunnerCourse{};
+    m_course = futart::RunnerCourse {};
     if (!futart::chooseCourse(m_game, m_course)) {
         close();
         return;
@@ -119,8 +119,8 @@ void frmFutart::runnerFrame()
     if (m_closing)
         return;
     QPoint position = m_position;
-    const bool goesOn =
-        futart::runnerStep(m_game, m_course, position, FutartWindows::screenSizeTwips(), size() * kTwipsPerPixel);
+    const bool goesOn = futart::runnerStep(
+        m_game, m_course, position, FutartWindows::screenSizeTwips(), size() * kTwipsPerPixel);
     moveToTwips(position);
     if (!goesOn) {
         close();
@@ -205,7 +205,7 @@ void FutartWindows::open(int index)
 
 void FutartWindows::unloadAll()
 {
-    for (int index : {futart::kRunner, futart::kFakeButton}) {
+    for (int index : { futart::kRunner, futart::kFakeButton }) {
         const QPointer<frmFutart> window = m_slots[index];
         m_slots[index] = nullptr;
         if (window && !window->isClosing())

@@ -62,7 +62,9 @@ private:
 class FutartWindows
 {
 public:
-    explicit FutartWindows(Game& game) : m_game(game) {}
+    explicit FutartWindows(Game& game)
+        : m_game(game)
+    { }
     ~FutartWindows();
     FutartWindows(const FutartWindows&) = delete;
     FutartWindows& operator=(const FutartWindows&) = delete;

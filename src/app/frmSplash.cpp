@@ -23,14 +23,14 @@ const QColor kInk(0x1f, 0x3b, 0x73);
 const QColor kSoftInk(0x4a, 0x5d, 0x82);
 const QColor kSea(0x8f, 0xc8, 0xf0);
 
-template <typename W>
-W* named(W* widget, const char* name)
+template <typename W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QLabel* textLabel(QWidget* parent, const char* name, const QString& text, int pixelSize, bool bold, const QColor& color)
+QLabel* textLabel(
+    QWidget* parent, const char* name, const QString& text, int pixelSize, bool bold, const QColor& color)
 {
     auto* label = named(new QLabel(text, parent), name);
     QFont font = label->font();
@@ -51,7 +51,8 @@ QPixmap picture(const Game& game, const char* file)
 } // namespace
 
 frmSplash::frmSplash(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_game(game)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("ミルポコ"));
@@ -73,8 +74,9 @@ void frmSplash::buildControls()
 {
     Frame1 = named(new QFrame(this), "Frame1");
     Frame1->setGeometry(10, 10, kWindowSize.width() - 20, kWindowSize.height() - 20);
-    Frame1->setStyleSheet(QStringLiteral("#Frame1 { background: rgba(255, 255, 255, 200); border: 1px solid #9cc3e6;"
-                                         " border-radius: 12px; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("#Frame1 { background: rgba(255, 255, 255, 200); border: 1px solid #9cc3e6;"
+                       " border-radius: 12px; }"));
 
     imgLogo = named(new QLabel(Frame1), "imgLogo");
     imgLogo->setGeometry(18, 22, 96, 96);
@@ -89,7 +91,8 @@ void frmSplash::buildControls()
     lblVersion->setGeometry(138, 74, 200, 22);
     lblVersion->setText(splash::versionText());
 
-    lblCompanyProduct = textLabel(Frame1, "lblCompanyProduct", QStringLiteral("rivod プロジェクト"), 14, true, kInk);
+    lblCompanyProduct
+        = textLabel(Frame1, "lblCompanyProduct", QStringLiteral("rivod プロジェクト"), 14, true, kInk);
     lblCompanyProduct->setGeometry(138, 100, 240, 22);
 
     auto* line = new QFrame(Frame1);
@@ -97,10 +100,10 @@ void frmSplash::buildControls()
     line->setStyleSheet(QStringLiteral("background: #b9d6ef;"));
 
     lblLicenseTo = textLabel(Frame1, "lblLicenseTo",
-                             QStringLiteral("ぴこにゃんと遊んでくれて、ありがとう！\n"
-                                            "絵もことばも、rivod のなかまが心をこめて作りました。"),
-                             12, false, kSoftInk);
-    lblLicenseTo->setGeometry(18, 144, 300, 60);
+        QStringLiteral("ぴこにゃんと遊んでくれて、ありがとう！\n"
+                       "絵もことばも、rivod のなかまの手づくりです。"),
+        12, false, kSoftInk);
+    lblLicenseTo->setGeometry(18, 146, 300, 56);
     lblLicenseTo->setWordWrap(true);
     lblLicenseTo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -110,8 +113,8 @@ void frmSplash::buildControls()
     Image1->setPixmap(picture(m_game, "help.png"));
     Image1->setCursor(Qt::PointingHandCursor);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, imgLogo, lblProductName, lblVersion, lblCompanyProduct,
-                                                      lblLicenseTo, Image1})
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             Frame1, imgLogo, lblProductName, lblVersion, lblCompanyProduct, lblLicenseTo, Image1 })
         w->installEventFilter(this);
 }
 

@@ -11,11 +11,11 @@ namespace {
 struct PowerAction
 {
     const char* location;
-    const char* found;      // the second box
-    const char* attempt;    // the third box, after the pet's name
-    const char* question;   // the fourth box
+    const char* found; // the second box
+    const char* attempt; // the third box, after the pet's name
+    const char* question; // the fourth box
     int questionIcon;
-    const char* sure;       // the fifth box
+    const char* sure; // the fifth box
     const char* lastChance; // the sixth box
     int flags;
 };
@@ -80,12 +80,14 @@ void runPowerAction(Game& game, const PowerAction& action)
         ask(r.PetName + QStringLiteral("は、パソコンの最深部にたどり着いた。"), vbOKOnly, kDefaultTitle);
         ask(QString::fromUtf8(action.found), vbOKOnly, kDefaultTitle);
         // Whatever is pressed here, the pet goes on.
-        ask(r.PetName + QString::fromUtf8(action.attempt), vbCancelTryContinue + vbInformation, kWarningTitle);
+        ask(r.PetName + QString::fromUtf8(action.attempt), vbCancelTryContinue + vbInformation,
+            kWarningTitle);
         if (!ask(QString::fromUtf8(action.question), vbYesNo + action.questionIcon, kWarningTitle))
             return;
         if (!ask(QString::fromUtf8(action.sure), vbYesNo + vbCritical + vbDefaultButton2, kWarningTitle))
             return;
-        if (!ask(QString::fromUtf8(action.lastChance), vbYesNo + vbCritical + vbDefaultButton2, kWarningTitle))
+        if (!ask(
+                QString::fromUtf8(action.lastChance), vbYesNo + vbCritical + vbDefaultButton2, kWarningTitle))
             return;
 
         // The system's answer is a yes or no; any non-zero value means it took the request.

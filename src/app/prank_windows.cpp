@@ -28,7 +28,7 @@ bool chooseCourse(Game& game, RunnerCourse& course)
 
 QPoint startPosition(QSize screen, QSize window)
 {
-    return {0, screen.height() - window.height()};
+    return { 0, screen.height() - window.height() };
 }
 
 bool runnerStep(Game& game, RunnerCourse& course, QPoint& position, QSize screen, QSize window)
@@ -58,7 +58,7 @@ bool runnerStep(Game& game, RunnerCourse& course, QPoint& position, QSize screen
         course.DirX = static_cast<qint16>(-course.DirX);
         left = right;
     }
-    position = {left, top};
+    position = { left, top };
 
     if (mdlMain::RandomBetween(game, 0, 30) == 0)
         return chooseCourse(game, course);
@@ -68,13 +68,14 @@ bool runnerStep(Game& game, RunnerCourse& course, QPoint& position, QSize screen
 PictureClick picFutart_Click(Game& game, int index)
 {
     if (index == kFakeButton) {
-        game.rec.LastAnswer = game.boxes().msgBox(
-            QStringLiteral("ふ、ふっふ、それは…。\r\nスタートではなくって、フタートですがな。\r\nLet's!! ふタート！！！"),
-            vbOKOnly + vbInformation, QStringLiteral("ふタ～ト"));
+        game.rec.LastAnswer
+            = game.boxes().msgBox(QStringLiteral("ふ、ふっふ、それは…。\r\nスタートではなくって、フタートです"
+                                                 "がな。\r\nLet's!! ふタート！！！"),
+                vbOKOnly + vbInformation, QStringLiteral("ふタ～ト"));
         return PictureClick::ReleaseRunner;
     }
-    game.rec.LastAnswer =
-        game.boxes().msgBox(QStringLiteral("うわぁ。つかまっちったっ！？"), vbOKOnly, QStringLiteral("ふタ～ト。フィニッシュ！！"));
+    game.rec.LastAnswer = game.boxes().msgBox(QStringLiteral("うわぁ。つかまっちったっ！？"), vbOKOnly,
+        QStringLiteral("ふタ～ト。フィニッシュ！！"));
     return PictureClick::RunnerCaught;
 }
 

@@ -22,7 +22,7 @@ struct RunnerCourse
     qint16 DirY = 1;
     qint16 SpeedX = 0;
     qint16 SpeedY = 0;
-    qint16 Delay = 0;       // milliseconds per frame
+    qint16 Delay = 0; // milliseconds per frame
     qint16 CourseCount = 0; // courses chosen so far
 };
 
@@ -43,7 +43,7 @@ bool runnerStep(Game& game, RunnerCourse& course, QPoint& position, QSize screen
 // What a click on the button's picture leads to.
 enum class PictureClick {
     ReleaseRunner, // window 0: its picture is emptied and the runner starts
-    RunnerCaught,  // window 1: the prank is over
+    RunnerCaught, // window 1: the prank is over
 };
 PictureClick picFutart_Click(Game& game, int index);
 

@@ -24,6 +24,7 @@ namespace rivod {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
+constexpr int kSwimTickMs = 16;
 
 int px(int twips)
 {
@@ -78,7 +79,9 @@ frmMipoMain::frmMipoMain(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
     TimeTimer->setInterval(scaledInterval(250));
     connect(TimeTimer, &QTimer::timeout, this, [this] { mainform::TimeTimer_Timer(m_game, currentTimeOfDay()); });
     move_timer = new QTimer(this);
-    move_timer->setInterval(scaledInterval(5));
+    // The swim's 5 ms step ticks as a desktop timer really ticks for it, about 64 times a second:
+    // smooth to the eye, and the pet takes a few seconds to cross the screen instead of one.
+    move_timer->setInterval(scaledInterval(kSwimTickMs));
     move_timer->setTimerType(Qt::PreciseTimer);
     connect(move_timer, &QTimer::timeout, this, [this] { mainform::move_timer_Timer(m_game); });
     CountTime->setObjectName(QStringLiteral("CountTime"));
@@ -284,6 +287,8 @@ void frmMipoMain::toggleClock()
 
 void frmMipoMain::setTopmost(bool on)
 {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (wasVisible)
@@ -354,10 +359,9 @@ void frmMipoMain::applyState()
 
     if (f.selectedActivity >= 0 && f.selectedActivity < kActivityMenuEntries && !fldMENU[f.selectedActivity]->isChecked())
         fldMENU[f.selectedActivity]->setChecked(true);
+    // The box shows the owner's choice; the placement itself follows PRE_VIEW (setTopmost).
     if (fldFrontBack->isChecked() != f.topmost)
         fldFrontBack->setChecked(f.topmost);
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != f.topmost)
-        setTopmost(f.topmost);
     btnKOTOBA->setVisible(f.btnKOTOBAVisible);
     btnFLY->setVisible(f.btnFLYVisible);
     for (QPushButton* b : btnWINDOWN)
@@ -367,9 +371,19 @@ void frmMipoMain::applyState()
         hide();
 }
 
+void frmMipoMain::applyWindowState()
+{
+    // The rules put the window back into its normal state (a swim, a saved position); they never
+    // minimise it themselves.
+    constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized;
+    if (m_game.mainForm.normalState && (windowState() & kNotNormal))
+        setWindowState(windowState() & ~kNotNormal);
+}
+
 void frmMipoMain::applyGeometry()
 {
     const MainFormState& f = m_game.mainForm;
+    applyWindowState();
     m_applyingGeometry = true;
     if (f.width > 0 && f.height > 0) {
         const QSize client(px(f.width - mainlayout::kBorderRoom), px(f.height - mainlayout::kCaptionRoom));
@@ -384,6 +398,7 @@ void frmMipoMain::applyGeometry()
 
 void frmMipoMain::applyPosition()
 {
+    applyWindowState();
     m_applyingGeometry = true;
     move(px(m_game.mainForm.left), px(m_game.mainForm.top));
     m_applyingGeometry = false;

@@ -33,6 +33,8 @@ public:
     void applyPosition();
     // Closes the window the way its end button does.
     void unload();
+    // Keeps the window above all others, or not.
+    void setTopmost(bool on);
 
     QString imageFileShown() const;
 
@@ -46,10 +48,10 @@ private:
     void buildControls();
     void buildMenu();
     void applyGeometry();
+    void applyWindowState();
     void applyTimers();
     void onMenuEntry(int index);
     void toggleClock();
-    void setTopmost(bool on);
     void loadPointers();
     void pokePet();
     void finishPoke();

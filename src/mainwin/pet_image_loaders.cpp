@@ -51,7 +51,7 @@ void ShowBattlePetImage(Game& game, qint16 number, const BattleImageTargets& tar
 }
 
 void ShowBattleImages(Game& game, Int16& number, const QString& kindCode, const BattleImageTargets& targets,
-                      BattleFrameToggles& toggles)
+    BattleFrameToggles& toggles)
 {
     applyOtherKindRule(number, kindCode);
     loadIfPresent(targets.ImgKao[2], petImageFile(game, kindCode, number, 'a'));

@@ -18,8 +18,8 @@ namespace mdlGraphic {
 // left out.
 struct BattleImageTargets
 {
-    std::array<PictureBox*, 4> ImgKao{};
-    std::array<PictureBox*, 2> PicIMG{};
+    std::array<PictureBox*, 4> ImgKao {};
+    std::array<PictureBox*, 2> PicIMG {};
 };
 
 // Which animation frame each pet of a battle shows next. The battle window owns one for as
@@ -39,7 +39,7 @@ void ShowBattlePetImage(Game& game, qint16 number, const BattleImageTargets& tar
 // One animation step of a battle: loads the opponent's pair into ImgKao 2 and 3, shows the own
 // pet's next frame in PicIMG 0 and the opponent's next frame, mirrored, in PicIMG 1.
 void ShowBattleImages(Game& game, Int16& number, const QString& kindCode, const BattleImageTargets& targets,
-                      BattleFrameToggles& toggles);
+    BattleFrameToggles& toggles);
 // The friend browser's face: the first frame of the picture, in a single-line border.
 void ShowFriendPetImage(Game& game, Int16& number, const QString& kindCode, PictureBox* KAO_pic_F);
 // The hall of fame's face of a dead pet of the given kind string: its picture 0.

@@ -20,7 +20,7 @@ namespace rivod {
 
 namespace {
 
-constexpr int kTitleMutya = 18;    // pranks played
+constexpr int kTitleMutya = 18; // pranks played
 constexpr int kTitleKanasimi = 19; // pets lost in accidents
 
 const QString kInterrogationTitle = QStringLiteral("セクハラポコメッセージ");
@@ -49,7 +49,7 @@ void appendPetWord(Game& game, const QString& meaning, const QString& word)
     // OPENDAT1 has already reported a file it could not open; nothing is written then.
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    if (!writeWord(path, qint64(count) + 1, {meaning, word}))
+    if (!writeWord(path, qint64(count) + 1, { meaning, word }))
         raiseError(75);
 }
 
@@ -68,11 +68,13 @@ void fakeErrorPrank(Game& game)
 {
     PetRecord& r = game.rec;
     say(game, QStringLiteral("コンピュータの4丁目3番地でエラーが発生しました。"), vbCritical, kSystemTitle);
-    const QString name = typedWord(
-        game, QStringLiteral("特別チェックを行います。\r\nあなたの好きな人の名前を入力してください。"), kSystemTitle);
+    const QString name = typedWord(game,
+        QStringLiteral("特別チェックを行います。\r\nあなたの好きな人の名前を入力してください。"),
+        kSystemTitle);
     if (!name.isEmpty()) {
         appendPetWord(game, r.Name + QStringLiteral("の好きな人"), name);
-        say(game, QStringLiteral("ご協力ありがとうございます。エラーは気のせいでした。"), vbInformation, kSystemTitle);
+        say(game, QStringLiteral("ご協力ありがとうございます。エラーは気のせいでした。"), vbInformation,
+            kSystemTitle);
     } else {
         say(game, QStringLiteral("ちぇ…。"));
         r.Type = QStringLiteral("冗談のわからない奴");
@@ -168,8 +170,9 @@ void Event_KinNiku(Game& game)
         const double elapsed = std::abs(static_cast<double>(game.clock().milliseconds() - asked)) / 1000.0;
         if (elapsed >= 3.0) {
             mdlGraphic::ShowPetImage(game, 17);
-            say(game, QStringLiteral("にょ～？ 返事に") + secondsText(elapsed).left(5) +
-                          QStringLiteral("秒もかかるって事は…。"));
+            say(game,
+                QStringLiteral("にょ～？ 返事に") + secondsText(elapsed).left(5)
+                    + QStringLiteral("秒もかかるって事は…。"));
             say(game, QStringLiteral("そっか……ぁ。わしゃもまだまだにぇ…。"));
         } else {
             mdlGraphic::ShowPetImage(game, 3);
@@ -200,17 +203,20 @@ bool Event_SexHara(Game& game)
             mdlGraphic::ShowPetImage(game, 9);
             say(game, d == 1 ? QStringLiteral("にぇっへっへっへ") : QStringLiteral("うえっへっへっへ"));
             word = typedWord(game,
-                             d == 1 ? QStringLiteral("なぁ、今日のパンツの色をおしえてくれよぉ。")
-                                    : QStringLiteral("なぁ、いまどんな下着つけてるのぉ。"),
-                             kInterrogationTitle);
+                d == 1 ? QStringLiteral("なぁ、今日のパンツの色をおしえてくれよぉ。")
+                       : QStringLiteral("なぁ、いまどんな下着つけてるのぉ。"),
+                kInterrogationTitle);
             say(game,
-                d == 1 ? QStringLiteral("なるほどねぇ。麗しくてございますね～。") : QStringLiteral("なるほどねぇ～。"),
+                d == 1 ? QStringLiteral("なるほどねぇ。麗しくてございますね～。")
+                       : QStringLiteral("なるほどねぇ～。"),
                 vbInformation, kInterrogationTitle);
         } else if (d == 3 && notFemale) {
             mdlGraphic::ShowPetImage(game, 16);
             say(game, QStringLiteral("ちょっと、") + r.Name + QStringLiteral("こっちに来なさい。"));
-            if (say(game, QStringLiteral("で、いま彼氏とはどこまでいったんだ、へんな事とかしてないだろうな！？"), vbYesNo,
-                    kInterrogationTitle) == vbYes) {
+            if (say(game,
+                    QStringLiteral("で、いま彼氏とはどこまでいったんだ、へんな事とかしてないだろうな！？"),
+                    vbYesNo, kInterrogationTitle)
+                == vbYes) {
                 say(game, QStringLiteral("うむ…、ならいいのだが。"));
             } else {
                 say(game, QStringLiteral("まさか、父さんに言えないような事まで！"));
@@ -221,10 +227,13 @@ bool Event_SexHara(Game& game)
         } else if (d == 4 && notMale) {
             mdlGraphic::ShowPetImage(game, 16);
             say(game, QStringLiteral("ちょっと、") + r.Name + QStringLiteral("こっちに来なさい。"));
-            if (say(game, QStringLiteral("おまえ、いま彼女とかいるのか？"), vbYesNo, kInterrogationTitle) == vbYes) {
+            if (say(game, QStringLiteral("おまえ、いま彼女とかいるのか？"), vbYesNo, kInterrogationTitle)
+                == vbYes) {
                 say(game, QStringLiteral("うむ…、ならいいのだが、で、いつ私たちに紹介してくれるんだ？"));
             } else {
-                say(game, QStringLiteral("まさか…、私というものがありながら、美少女育成ゲームなんかに手をだしたりしてないでしょうねっ！"));
+                say(game,
+                    QStringLiteral("まさか…、私というものがありながら、美少女育成ゲームなんかに手をだしたりし"
+                                   "てないでしょうねっ！"));
                 say(game, QStringLiteral("ぐれてやるわっ！"));
                 r.Type = QStringLiteral("彼女居ない");
                 r.HAPPY = 5;

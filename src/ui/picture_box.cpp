@@ -71,7 +71,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         if (m_stretch)
             target = rect();
         if (m_mirrored) {
-            p.translate(rect().center().x() * 2 + 1, 0);
+            p.translate(width(), 0);
             p.scale(-1, 1);
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform);

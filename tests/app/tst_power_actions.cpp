@@ -29,39 +29,50 @@ QList<Box> chain(int action)
     const QString first = QStringLiteral("ぽちは、パソコンの最深部にたどり着いた。");
     switch (action) {
     case 0:
-        return {{first, 0, kDefault},
-                {QStringLiteral("ここにドアがある･･･。"), 0, kDefault},
-                {QStringLiteral("ぽちがパソコンを出ようとしています！ それはつまりログオフ！"), 70, kWarning},
-                {QStringLiteral("パソコンをログオフしますか？"), 20, kWarning},
-                {QStringLiteral("ってほんとにログオフしますか？"), 276, kWarning},
-                {QStringLiteral("いいんですね・・・。"), 276, kWarning}};
+        return { { first, 0, kDefault }, { QStringLiteral("ここにドアがある･･･。"), 0, kDefault },
+            { QStringLiteral("ぽちがパソコンを出ようとしています！ それはつまりログオフ！"), 70, kWarning },
+            { QStringLiteral("パソコンをログオフしますか？"), 20, kWarning },
+            { QStringLiteral("ってほんとにログオフしますか？"), 276, kWarning },
+            { QStringLiteral("いいんですね・・・。"), 276, kWarning } };
     case 1:
-        return {{first, 0, kDefault},
-                {QStringLiteral("ここにボタンがある･･･。"), 0, kDefault},
-                {QStringLiteral("ぽちがボタンを押そうとしています！ それはずばりリセットボタン！"), 70, kWarning},
-                {QStringLiteral("パソコンを再起動しますか？"), 52, kWarning},
-                {QStringLiteral("ってほんとに再起動しても大丈夫？"), 276, kWarning},
-                {QStringLiteral("再起動するよ・・・？"), 276, kWarning}};
+        return { { first, 0, kDefault }, { QStringLiteral("ここにボタンがある･･･。"), 0, kDefault },
+            { QStringLiteral("ぽちがボタンを押そうとしています！ それはずばりリセットボタン！"), 70,
+                kWarning },
+            { QStringLiteral("パソコンを再起動しますか？"), 52, kWarning },
+            { QStringLiteral("ってほんとに再起動しても大丈夫？"), 276, kWarning },
+            { QStringLiteral("再起動するよ・・・？"), 276, kWarning } };
     case 2:
-        return {{first, 0, kDefault},
-                {QStringLiteral("上からヒモが垂れ下がっている…。"), 0, kDefault},
-                {QStringLiteral("ぽちがヒモを引こうとしています！\r\nそれはつまり、シャットダウンのヒモ！！"), 70, kWarning},
-                {QStringLiteral("パソコンをシャットダウンしますか？"), 20, kWarning},
-                {QStringLiteral("ってほんとにシャットダウンしますか？"), 276, kWarning},
-                {QStringLiteral("おらぁ知らないよ・・・。"), 276, kWarning}};
+        return { { first, 0, kDefault }, { QStringLiteral("上からヒモが垂れ下がっている…。"), 0, kDefault },
+            { QStringLiteral("ぽちがヒモを引こうとしています！\r\nそれはつまり、シャットダウンのヒモ！！"),
+                70, kWarning },
+            { QStringLiteral("パソコンをシャットダウンしますか？"), 20, kWarning },
+            { QStringLiteral("ってほんとにシャットダウンしますか？"), 276, kWarning },
+            { QStringLiteral("おらぁ知らないよ・・・。"), 276, kWarning } };
     default:
-        return {{first, 0, kDefault},
-                {QStringLiteral("コンセントがある･･･"), 0, kDefault},
-                {QStringLiteral("ぽちがパソコンのコンセントを抜こうとしています！ つまり強制終了！"), 70, kWarning},
-                {QStringLiteral("パソコンを強制終了してもＯＫ？"), 20, kWarning},
-                {QStringLiteral("ってほんとに終了しますか？"), 276, kWarning},
-                {QStringLiteral("後悔しない・・・？"), 276, kWarning}};
+        return { { first, 0, kDefault }, { QStringLiteral("コンセントがある･･･"), 0, kDefault },
+            { QStringLiteral("ぽちがパソコンのコンセントを抜こうとしています！ つまり強制終了！"), 70,
+                kWarning },
+            { QStringLiteral("パソコンを強制終了してもＯＫ？"), 20, kWarning },
+            { QStringLiteral("ってほんとに終了しますか？"), 276, kWarning },
+            { QStringLiteral("後悔しない・・・？"), 276, kWarning } };
+    }
+}
+
+// The owner's answers, in order: buttons, or texts for input boxes.
+void answer(FakeMessageBoxes& boxes, const QVariantList& answers)
+{
+    for (const QVariant& a : answers) {
+        if (a.typeId() == QMetaType::QString)
+            boxes.pushInput(a.toString());
+        else
+            boxes.pushButton(a.toInt());
     }
 }
 
 void run(int action, Game& game)
 {
-    const PowerAction actions[4] = {mdlMain::WinLOGOFF, mdlMain::WinREBOOT, mdlMain::WinSHUTDOWN, mdlMain::WinFORCE};
+    const PowerAction actions[4]
+        = { mdlMain::WinLOGOFF, mdlMain::WinREBOOT, mdlMain::WinSHUTDOWN, mdlMain::WinFORCE };
     actions[action](game);
 }
 
@@ -101,14 +112,13 @@ void TestPowerActions::agreeingThreeTimesSendsTheRequest()
     TestGame t;
     t.game->rec.PetName = QStringLiteral("ぽち");
     t.power.setResult(systemResult);
-    for (int answer : {int(vbOK), int(vbOK), thirdAnswer, int(vbYes), int(vbYes), int(vbYes)})
-        t.boxes.pushButton(answer);
+    answer(t.boxes, { int(vbOK), int(vbOK), thirdAnswer, int(vbYes), int(vbYes), int(vbYes) });
 
     run(action, *t.game);
 
     QList<Box> expected = chain(action);
     if (systemResult == 0)
-        expected.append({QStringLiteral("apiの実行に失敗しました"), 0, kDefault});
+        expected.append({ QStringLiteral("apiの実行に失敗しました"), 0, kDefault });
     const auto& calls = t.boxes.calls();
     QCOMPARE(calls.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -116,11 +126,11 @@ void TestPowerActions::agreeingThreeTimesSendsTheRequest()
         QCOMPARE(calls[i].style, expected[i].style);
         QCOMPARE(calls[i].title, expected[i].title);
     }
-    QCOMPARE(t.power.requests(), QList<int>{flags});
+    QCOMPARE(t.power.requests(), QList<int> { flags });
     QCOMPARE(int(t.game->rec.PowerResult), systemResult);
     QCOMPARE(int(t.game->rec.LastAnswer), systemResult == 0 ? int(vbOK) : int(vbYes));
     // The main window closes (saving the pet) whether or not the system took the request.
-    QCOMPARE(t.windows.log(), QStringList{QStringLiteral("unloadMainForm")});
+    QCOMPARE(t.windows.log(), QStringList { QStringLiteral("unloadMainForm") });
 }
 
 void TestPowerActions::noStopsTheChain_data()
@@ -141,12 +151,11 @@ void TestPowerActions::noStopsTheChain()
     TestGame t;
     t.game->rec.PetName = QStringLiteral("ぽち");
     t.power.setResult(1);
-    for (int box = 1; box < boxesAnswered; ++box)
-        t.boxes.pushButton(box <= 2 ? vbOK : (box == 3 ? vbCancel : vbYes));
-    t.boxes.pushButton(vbNo);
-    // Answers left over for boxes that must not appear.
-    t.boxes.pushButton(vbYes);
-    t.boxes.pushButton(vbYes);
+    QVariantList answers = QVariantList { int(vbOK), int(vbOK), int(vbCancel), int(vbYes), int(vbYes) }.first(
+        boxesAnswered - 1);
+    // No, then answers left over for boxes that must not appear.
+    answers << int(vbNo) << int(vbYes) << int(vbYes);
+    answer(t.boxes, answers);
 
     run(action, *t.game);
 

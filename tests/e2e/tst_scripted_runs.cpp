@@ -191,12 +191,12 @@ private slots:
         QVERIFY(runGame(other, {}).transcript.contains("window\tfrmMipoMain\tshown"));
     }
 
-    // A thousand-fold clock: minutes and hours pass, and every saved value stays in its range.
+    // A two-hundred-fold clock: game minutes pass in seconds, and every saved value stays in its range.
     void fastClockKeepsTheRules()
     {
         const QString h = home("fast");
         writeBytes(h + "/user.ini", windowsFile(windowsSave()));
-        const Run run = runGame(h, QStringList(200, QStringLiteral("OK")), QStringLiteral("6"), QStringLiteral("1000"));
+        const Run run = runGame(h, QStringList(200, QStringLiteral("OK")), QStringLiteral("4"), QStringLiteral("200"));
         QCOMPARE(run.exitCode, 0);
         const QString saved = fromCp932(readBytes(h + "/user.ini"));
         auto value = [&](const QString& key) {

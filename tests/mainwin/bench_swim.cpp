@@ -1,12 +1,13 @@
 #include "app/desktop_windows.h"
 #include "app/game.h"
-#include "mainwin/frmMipoMain.h"
-#include "mainwin/window_movement.h"
 #include "fake_clock.h"
 #include "fake_message_boxes.h"
 #include "fake_power.h"
 #include "fake_shell.h"
 #include "fake_single_instance.h"
+#include "mainwin/frmMipoMain.h"
+#include "mainwin/window_movement.h"
+#include "record/save_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,14 +32,15 @@ public:
     qint32 between(qint32 lo, qint32 hi) override { return m_generator.bounded(lo, hi + 1); }
 
 private:
-    QRandomGenerator m_generator{20030512};
+    QRandomGenerator m_generator { 20030512 };
 };
 
 double processCpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop as the program does (QTest::qWait would sleep between its slices).
@@ -82,6 +84,7 @@ private slots:
     void stepCost();
     void swimCpuShare();
     void swimScreenshots();
+    void prepareSwimmerSave();
 
 private:
     frmMipoMain& window() { return *m_windows->mainForm(); }
@@ -155,7 +158,8 @@ void BenchSwim::stepCost()
     window().move_timer->blockSignals(true);
     Int32 bounces = 0;
     mdlEvent::Event_WindowMoveStart(*m_game);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         bounces = 0;
         mdlEvent::Event_WindowMoveRound(*m_game, bounces);
         m_windows->mainFormMoved();
@@ -180,8 +184,9 @@ void BenchSwim::swimCpuShare()
     runEventLoop(seconds * 1000);
     const double cpu = processCpuSeconds() - cpuBefore;
     const double elapsed = wall.elapsed() / 1000.0;
-    qInfo("swim: %d steps in %.1f s (%.0f steps/s), process CPU %.2f s = %.1f %% of one core, %.1f us CPU per step",
-          ticks, elapsed, ticks / elapsed, cpu, 100.0 * cpu / elapsed, 1e6 * cpu / qMax(ticks, 1));
+    qInfo("swim: %d steps in %.1f s (%.0f steps/s), process CPU %.2f s = %.1f %% of one core, %.1f us CPU "
+          "per step",
+        ticks, elapsed, ticks / elapsed, cpu, 100.0 * cpu / elapsed, 1e6 * cpu / qMax(ticks, 1));
     qInfo("swim: %d widget paints", paintCounter.paints);
     qApp->removeEventFilter(&paintCounter);
 
@@ -192,7 +197,8 @@ void BenchSwim::swimCpuShare()
     const double idleBefore = processCpuSeconds();
     wall.restart();
     runEventLoop(seconds * 1000 / 4);
-    qInfo("idle: process CPU %.1f %% of one core", 100.0 * (processCpuSeconds() - idleBefore) / (wall.elapsed() / 1000.0));
+    qInfo("idle: process CPU %.1f %% of one core",
+        100.0 * (processCpuSeconds() - idleBefore) / (wall.elapsed() / 1000.0));
 
     // What waking up every 5 ms costs by itself: the same timer with an empty handler.
     QTimer empty;
@@ -206,7 +212,7 @@ void BenchSwim::swimCpuShare()
     runEventLoop(seconds * 1000 / 4);
     const double emptyCpu = processCpuSeconds() - emptyBefore;
     qInfo("empty 5 ms timer: %d ticks, process CPU %.1f %% of one core, %.1f us per tick", emptyTicks,
-          100.0 * emptyCpu / (wall.elapsed() / 1000.0), 1e6 * emptyCpu / qMax(emptyTicks, 1));
+        100.0 * emptyCpu / (wall.elapsed() / 1000.0), 1e6 * emptyCpu / qMax(emptyTicks, 1));
 }
 
 // Screenshots of the whole screen while the pet swims, for a person to look at.
@@ -225,7 +231,7 @@ void BenchSwim::swimScreenshots()
         const QPoint at = window().pos();
         QVERIFY(screen->grabWindow(0).save(QStringLiteral("%1/swim-%2.png").arg(folder).arg(shot)));
         qInfo("shot %d: window at %d,%d px, state %d,%d twips", shot, at.x(), at.y(), m_game->mainForm.left,
-              m_game->mainForm.top);
+            m_game->mainForm.top);
     }
     restarter.stop();
 
@@ -250,8 +256,59 @@ void BenchSwim::swimScreenshots()
         QTest::qWait(5);
     }
     qInfo("slow steps: 150 steps of 10 twips moved the window from %d,%d to %d,%d px", start.x(), start.y(),
-          window().pos().x(), window().pos().y());
+        window().pos().x(), window().pos().y());
     QCOMPARE(window().pos() - start, QPoint(100, 100));
+}
+
+// Writes a save whose pet may swim (its swimming button shown) into RIVOD_SWIM_SAVE, for
+// bench/swim_cpu.sh to start the real program with.
+void BenchSwim::prepareSwimmerSave()
+{
+    const QString folder = qEnvironmentVariable("RIVOD_SWIM_SAVE");
+    if (folder.isEmpty())
+        QSKIP("set RIVOD_SWIM_SAVE to a folder to write a save into");
+    QVERIFY(QDir().mkpath(folder));
+    Ports ports;
+    ports.boxes = &m_boxes;
+    ports.random = &m_random;
+    ports.clock = &m_clock;
+    ports.shell = &m_shell;
+    ports.power = &m_power;
+    ports.instance = &m_instance;
+    ports.windows = m_windows.get();
+    Game save(folder, ports);
+    PetRecord& r = save.rec;
+    r.Name = QStringLiteral("ベンチ");
+    r.Mail = QStringLiteral("bench@example.org");
+    r.Sex = QStringLiteral("男");
+    r.Age = QStringLiteral("30");
+    r.Type = QStringLiteral("A");
+    r.PetName = QStringLiteral("ぽこ");
+    r.TYPE = QStringLiteral("なし");
+    r.MODEL = QStringLiteral("ぴこにゃん");
+    r.POWER = 10;
+    r.DEFENSE = 10;
+    r.SPEED = 10;
+    r.LUCK = 10;
+    r.MAXHP = 30;
+    r.HP = 30;
+    r.MAXMP = 10;
+    r.MP = 10;
+    r.BRAIN = 10;
+    r.HAPPY = 70;
+    r.MANPUKU = 60;
+    // Saved now, so that the program finds no absence when it starts.
+    m_clock.setNow(QDateTime::currentDateTime());
+    const QString now = save.nowText();
+    r.LASTTIME = now;
+    r.START = now;
+    r.Titles[9] = 10; // the swimming button
+    save.mainForm.PrpWindowMode = 0;
+    save.mainForm.currentLayout = 0;
+    save.mainForm.left = 1500;
+    save.mainForm.top = 1500;
+    QVERIFY(mdliniFile::fSave_UserData(save, ActivityLeaveAlone));
+    QVERIFY(m_boxes.calls().isEmpty());
 }
 
 QTEST_MAIN(BenchSwim)

@@ -91,9 +91,12 @@ void TestPetImageLoaders::ownPetPair_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("12: both frames") << 12 << "Pik_IMG_12a.bmp" << "Pik_IMG_12b.bmp";
-    QTest::newRow("5: only the first frame") << 5 << "Pik_IMG_5a.bmp" << "Pik_IMG_3a.bmp";
-    QTest::newRow("20: nothing") << 20 << "Pik_IMG_3a.bmp" << "Pik_IMG_3a.bmp";
+    QTest::newRow("12: both frames") << 12 << "Pik_IMG_12a.bmp"
+                                     << "Pik_IMG_12b.bmp";
+    QTest::newRow("5: only the first frame") << 5 << "Pik_IMG_5a.bmp"
+                                             << "Pik_IMG_3a.bmp";
+    QTest::newRow("20: nothing") << 20 << "Pik_IMG_3a.bmp"
+                                 << "Pik_IMG_3a.bmp";
 }
 
 // The main window's pair and the battle window's own pet follow the same files.

@@ -15,7 +15,9 @@ namespace {
 class SeededRandom : public RandomPort
 {
 public:
-    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
+    explicit SeededRandom(quint32 seed)
+        : m_generator(seed)
+    { }
     qint32 between(qint32 lo, qint32 hi) override { return m_generator.bounded(lo, hi + 1); }
 
 private:
@@ -81,7 +83,7 @@ void TestWindowMovement::startShowsSwimmingPictureAndRestoresWindow()
     TestGame t(FakeRandom::Free);
     QVERIFY(QDir().mkpath(t.game->imageDir()));
     // The rule looks only for the files; the window decodes them.
-    for (const char* name : {"Pik_IMG_7a.bmp", "Pik_IMG_7b.bmp"}) {
+    for (const char* name : { "Pik_IMG_7a.bmp", "Pik_IMG_7b.bmp" }) {
         QFile file(t.game->imageDir() + QLatin1Char('/') + QLatin1String(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("BM");
@@ -108,17 +110,18 @@ void TestWindowMovement::step_data()
     QTest::addColumn<int>("expectedBounces");
 
     const QSize screen(30000, 20000);
-    QTest::newRow("top 0, step down") << QRect(5000, 0, 3000, 2000) << screen << 50 << 20 << QPoint(5020, 50) << 50
-                                      << 20 << 0;
+    QTest::newRow("top 0, step down")
+        << QRect(5000, 0, 3000, 2000) << screen << 50 << 20 << QPoint(5020, 50) << 50 << 20 << 0;
     QTest::newRow("top 0, step up bounces to 1")
         << QRect(5000, 0, 3000, 2000) << screen << -50 << 20 << QPoint(5020, 1) << 50 << 20 << 1;
-    QTest::newRow("bottom edge") << QRect(5000, 17990, 3000, 2000) << screen << 20 << 20 << QPoint(5020, 17999)
-                                 << -20 << 20 << 1;
-    QTest::newRow("left edge") << QRect(30, 500, 3000, 2000) << screen << 20 << -30 << QPoint(1, 520) << 20 << 30 << 1;
-    QTest::newRow("right edge") << QRect(26990, 500, 3000, 2000) << screen << 20 << 10 << QPoint(26999, 520) << 20
-                                << -10 << 1;
-    QTest::newRow("bottom-right corner counts two") << QRect(26999, 17999, 3000, 2000) << screen << 10 << 10
-                                                    << QPoint(26999, 17999) << -10 << -10 << 2;
+    QTest::newRow("bottom edge") << QRect(5000, 17990, 3000, 2000) << screen << 20 << 20
+                                 << QPoint(5020, 17999) << -20 << 20 << 1;
+    QTest::newRow("left edge") << QRect(30, 500, 3000, 2000) << screen << 20 << -30 << QPoint(1, 520) << 20
+                               << 30 << 1;
+    QTest::newRow("right edge") << QRect(26990, 500, 3000, 2000) << screen << 20 << 10 << QPoint(26999, 520)
+                                << 20 << -10 << 1;
+    QTest::newRow("bottom-right corner counts two")
+        << QRect(26999, 17999, 3000, 2000) << screen << 10 << 10 << QPoint(26999, 17999) << -10 << -10 << 2;
     QTest::newRow("top-left corner counts two")
         << QRect(100, 100, 3000, 2000) << screen << -400 << -400 << QPoint(1, 1) << 400 << 400 << 2;
     QTest::newRow("far off screen is pulled back")
@@ -199,7 +202,7 @@ void TestWindowMovement::swimEndsOnSeventhBounce()
 {
     TestGame t;
     MainFormState& f = t.game->mainForm;
-    t.windows.setScreenSizeTwips({4000, 100000});
+    t.windows.setScreenSizeTwips({ 4000, 100000 });
     f.left = 1;
     f.top = 50000;
     f.width = 3000;
@@ -330,8 +333,14 @@ void TestWindowMovement::longSwimStaysOnScreen()
             Int32 bounces = 0;
             QVERIFY(mdlEvent::Event_WindowMoveRound(game, bounces));
             const auto where = QStringLiteral("round %1 step %2: window %3,%4 %5x%6 on %7x%8")
-                                   .arg(round).arg(i).arg(f.left).arg(f.top).arg(f.width).arg(f.height)
-                                   .arg(screen.width()).arg(screen.height());
+                                   .arg(round)
+                                   .arg(i)
+                                   .arg(f.left)
+                                   .arg(f.top)
+                                   .arg(f.width)
+                                   .arg(f.height)
+                                   .arg(screen.width())
+                                   .arg(screen.height());
             QVERIFY2(f.left >= 0 && f.top >= 0, qPrintable(where));
             if (f.width < screen.width())
                 QVERIFY2(f.left + f.width < screen.width(), qPrintable(where));
