@@ -54,4 +54,15 @@ void FakeMessageBoxes::clear()
     m_calls.clear();
 }
 
+// Out of line: inlined into every test, the variant queue trips a false GCC warning.
+void FakeMessageBoxes::pushButton(int code)
+{
+    m_answers.enqueue(code);
+}
+
+void FakeMessageBoxes::pushInput(const QString& text)
+{
+    m_answers.enqueue(text);
+}
+
 } // namespace rivod

@@ -27,8 +27,8 @@ public:
         QString answerText; // the text of an input box
     };
 
-    void pushButton(int code) { m_answers.enqueue(code); }
-    void pushInput(const QString& text) { m_answers.enqueue(text); }
+    void pushButton(int code);
+    void pushInput(const QString& text);
 
     int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = kDefaultTitle) override;
     QString inputBox(const QString& prompt, const QString& title = kDefaultTitle,
