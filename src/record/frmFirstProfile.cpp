@@ -43,6 +43,7 @@ frmFirstProfile::frmFirstProfile(Game& game, QWidget* parent) : QDialog(parent),
     Text1 = textBox("あなたの名前", "Text1", this);
     Text2 = textBox("あなたのメールアドレス", "Text2", this);
     Text3 = textBox("年齢", "Text3", this);
+    Text3->setMinimumWidth(60);
     Text3->setMaximumWidth(70);
     Text4 = textBox("ぺっとの名前", "Text4", this);
 
