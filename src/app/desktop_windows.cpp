@@ -2,6 +2,7 @@
 
 #include "app/frmFutart.h"
 #include "app/frmSplash.h"
+#include "app/coming_soon_window.h"
 #include "app/game.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
@@ -116,8 +117,26 @@ void DesktopWindows::showAboutWindow()
 }
 
 // The windows below arrive with their own features; until then they open nothing.
-void DesktopWindows::showServeModal() {}
-void DesktopWindows::showStatusWindow() {}
-void DesktopWindows::startBattle(const BattleSetup&) {}
+// Serving, the status window and battles are still to come; a stand-in answers the click.
+void DesktopWindows::showServeModal()
+{
+    ComingSoonWindow(QStringLiteral("frmServe"), QStringLiteral("なにか盛る"), m_main).exec();
+}
+
+void DesktopWindows::showStatusWindow()
+{
+    showModeless(new ComingSoonWindow(QStringLiteral("frmStatus"), QStringLiteral("詳細ステータス"), m_main));
+}
+
+void DesktopWindows::startBattle(const BattleSetup&)
+{
+    showModeless(new ComingSoonWindow(QStringLiteral("frmBattle"), QStringLiteral("バトル"), m_main));
+}
+
+void DesktopWindows::showModeless(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
 
 } // namespace rivod

@@ -3,6 +3,7 @@
 #include "ui/windows_port.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
     FutartWindows* futartWindows() const { return m_futart.get(); }
 
 private:
+    static void showModeless(QWidget* window);
+
     Game* m_game = nullptr;
     QPointer<frmMipoMain> m_main;
     QPointer<frmSplash> m_splash;

@@ -1,4 +1,5 @@
 // The about window: its version line, the ways it closes and its help picture.
+#include "screenshot.h"
 #include "app/about_window.h"
 #include "app/desktop_windows.h"
 #include "app/frmSplash.h"
@@ -14,13 +15,6 @@
 using namespace rivod;
 
 namespace {
-
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RIVOD_SCREENSHOTS");
-    if (!dir.isEmpty())
-        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 struct Fixture
 {

@@ -1,4 +1,5 @@
 // The fake start button and its runner: the course rules without a window, then the windows.
+#include "screenshot.h"
 #include "app/desktop_windows.h"
 #include "app/frmFutart.h"
 #include "app/prank_windows.h"
@@ -16,14 +17,6 @@ namespace {
 
 const QSize kScreen(15360, 11520); // 1024 x 768 pixels
 const QSize kWindow(1290, 540); // 86 x 36 pixels
-
-// Saves a picture of a window when RIVOD_SCREENSHOTS names a folder, for people to look at.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RIVOD_SCREENSHOTS");
-    if (!dir.isEmpty())
-        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 void expectCourse(FakeRandom& random, int dirX, int dirY, int speedX, int speedY, int delay)
 {

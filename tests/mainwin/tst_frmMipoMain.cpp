@@ -1,4 +1,5 @@
 // The main window on screen: its controls, its three layouts and its clock switch.
+#include "screenshot.h"
 #include "app/desktop_windows.h"
 #include "app/game.h"
 #include "fake_clock.h"
@@ -27,13 +28,6 @@ QString builtImageDir()
     return QStringLiteral(RIVOD_BUILT_IMAGE_DIR);
 }
 
-// Saves a picture of a window when RIVOD_SCREENSHOTS names a folder, for people to look at.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RIVOD_SCREENSHOTS");
-    if (!dir.isEmpty())
-        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 } // namespace
 
 class TestFrmMipoMain : public QObject

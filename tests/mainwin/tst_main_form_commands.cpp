@@ -1,5 +1,6 @@
 // The main window's commands: the rules behind its buttons and menu, then the window itself
 // for the poke on the pet, the menu and the power buttons.
+#include "screenshot.h"
 #include "app/desktop_windows.h"
 #include "app/frmSplash.h"
 #include "mainwin/frmMipoMain.h"
@@ -19,14 +20,6 @@
 using namespace rivod;
 
 namespace {
-
-// Saves a picture of a window when RIVOD_SCREENSHOTS names a folder, for people to look at.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RIVOD_SCREENSHOTS");
-    if (!dir.isEmpty())
-        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 // Notes the game clock and the stats as the serving window opens.
 class ServingWindows : public FakeWindows

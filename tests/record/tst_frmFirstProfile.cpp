@@ -1,5 +1,6 @@
 // The first-profile form on screen, and its checks in their designed order.
 #include "record/first_profile.h"
+#include "screenshot.h"
 #include "record/frmFirstProfile.h"
 #include "test_game.h"
 
@@ -145,8 +146,7 @@ private slots:
         form.findChild<QRadioButton*>("Option1")->setChecked(true);
         form.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
         form.findChild<QLineEdit*>("Text4")->setText(QStringLiteral("ミルク"));
-        if (!qEnvironmentVariableIsEmpty("RIVOD_SCREENSHOTS"))
-            form.grab().save(qEnvironmentVariable("RIVOD_SCREENSHOTS") + "/first-profile.png");
+        shoot(&form, QStringLiteral("first-profile"));
         QTest::qWait(10);
         form.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
