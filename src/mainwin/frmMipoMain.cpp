@@ -165,7 +165,7 @@ void frmMipoMain::buildControls()
     // Bars under the picture: caption, red background, blue fill, number.
     auto makeBar = [&](int row, const char* caption, const char* labelName, PictureBox*& red, const char* redName,
                        PictureBox*& blu, const char* bluName, QLabel*& number, const char* numberName) {
-        const int y = 150 + row * 17;
+        const int y = 153 + row * 19;
         auto* label = named(new QLabel(QString::fromUtf8(caption), Frame1), labelName);
         label->setGeometry(6, y, 46, 16);
         label->setFont(small);
@@ -207,7 +207,7 @@ void frmMipoMain::buildControls()
     btnFLY = button("泳げ！！", "btnFLY", {312, 204, 59, 22});
     const char* powerCaptions[4] = {"ログオフ", "再起動", "シャットダウン", "強制終了"};
     for (int i = 0; i < 4; ++i) {
-        btnWINDOWN[i] = button(powerCaptions[i], "btnWINDOWN", {4 + (i % 2) * 91, 202 + (i / 2) * 22, 89, 21});
+        btnWINDOWN[i] = button(powerCaptions[i], "btnWINDOWN", {4 + (i % 2) * 91, 210 + (i / 2) * 19, 89, 19});
         btnWINDOWN[i]->setObjectName(QStringLiteral("btnWINDOWN_%1").arg(i));
     }
 
