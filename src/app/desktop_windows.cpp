@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "app/coming_soon_window.h"
 #include "app/game.h"
+#include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
 #include "record/frmFirstProfile.h"
@@ -63,7 +64,7 @@ QSize DesktopWindows::screenSizeTwips() const
 {
     const QScreen* screen = m_main && m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    return pixels * 15;
+    return pixels * kTwipsPerPixel;
 }
 
 void DesktopWindows::showFirstProfileModal()

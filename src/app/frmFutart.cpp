@@ -1,6 +1,7 @@
 #include "app/frmFutart.h"
 
 #include "app/game.h"
+#include "ui/twips.h"
 #include "ui/timer_speed.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@ namespace rivod {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The frame around the picture, where a click means "I saw you".
 constexpr int kMargin = 3;
 const QSize kButtonSize(80, 30);

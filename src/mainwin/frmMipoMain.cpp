@@ -5,6 +5,7 @@
 #include "mainwin/main_form_commands.h"
 #include "mainwin/main_form_logic.h"
 #include "ui/picture_box.h"
+#include "ui/twips.h"
 #include "ui/timer_speed.h"
 
 #include <QCheckBox>
@@ -23,12 +24,11 @@
 namespace rivod {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kSwimTickMs = 16;
 
-int px(int twips)
+constexpr int px(int twips)
 {
-    return twips / kTwipsPerPixel;
+    return twipsToPixels(twips);
 }
 
 // Light blue &HFFC0C0 and dark blue &H800000 of the window's design, written as RGB.

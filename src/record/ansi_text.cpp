@@ -238,6 +238,17 @@ QByteArray cutAnsi(const QByteArray& cp932, int maxBytes)
     return cp932.left(end);
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == QLatin1Char(' '))
+        ++start;
+    while (end > start && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
 namespace mdlMain {
 
 QString TrimAtNull(const QString& text)

@@ -23,6 +23,10 @@ int ansiLength(const QString& text);
 // The longest start of cp932 that fits in maxBytes without splitting a two-byte character.
 QByteArray cutAnsi(const QByteArray& cp932, int maxBytes);
 
+// The text without its leading and trailing blanks; only spaces count (a tab or a line break is
+// part of the text), as the game trims names and fields.
+QString trimBlanks(const QString& text);
+
 namespace mdlMain {
 
 // Text up to, not including, its first NUL; all of it when it holds none.

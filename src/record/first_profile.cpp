@@ -22,18 +22,6 @@ bool isNumeric(const QString& text)
     return number.match(text).hasMatch();
 }
 
-// Removes leading and trailing blanks (spaces only).
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 const QString kUnsafeNameHint = QStringLiteral("\r\n（ \\ / : * ? \" < > | や改行などの記号は使えません）");
 } // namespace
 

@@ -4,22 +4,6 @@
 
 namespace rivod {
 
-namespace {
-
-// Only spaces pad a field; a tab or line break inside the text is part of it.
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
-
 FixedRecordFile::FixedRecordFile(const QString& path, const QList<int>& fieldWidths)
     : m_file(path)
 {
@@ -82,7 +66,7 @@ QStringList FixedRecordFile::read(qint64 recordNo) const
     for (int width : m_fieldWidths) {
         const QByteArray field = record.mid(at, width);
         at += width;
-        fields.append(trimSpaces(mdlMain::TrimAtNull(fromAnsi(field))));
+        fields.append(trimBlanks(mdlMain::TrimAtNull(fromAnsi(field))));
     }
     return fields;
 }

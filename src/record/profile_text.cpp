@@ -9,14 +9,7 @@ namespace rivod {
 namespace mdlMain {
 QString GetStringA(const IniFile& file, const QString& section, const QString& key, const QString& defaultValue)
 {
-    QString value = TrimAtNull(file.readString(section, key, defaultValue));
-    qsizetype begin = 0;
-    qsizetype end = value.size();
-    while (begin < end && value.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && value.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return value.mid(begin, end - begin);
+    return trimBlanks(TrimAtNull(file.readString(section, key, defaultValue)));
 }
 } // namespace mdlMain
 
