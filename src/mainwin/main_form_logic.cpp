@@ -135,7 +135,6 @@ void CountTime_Timer(Game& game)
         if (!ChangeSlidebar(game))
             return;
         f.TextWindow = r.MessageText;
-        refresh(game);
         r.SEC += 1;
         if (r.SEC >= 20) {
             r.SEC = 0;

@@ -3,7 +3,7 @@
 #include "app/about_window.h"
 #include "app/desktop_windows.h"
 #include "app/frmSplash.h"
-#include "test_game.h"
+#include "desktop_test_game.h"
 #include "ui/timer_speed.h"
 
 #include <QFrame>
@@ -16,31 +16,13 @@ using namespace rivod;
 
 namespace {
 
-struct Fixture
+struct Fixture : DesktopTestGame
 {
-    Fixture()
-        : random(FakeRandom::Strict)
-        , game(dir.path(), Ports { &boxes, &random, &clock, &shell, &power, &instance, &windows })
-    {
-        game.setImageDir(QStringLiteral(RIVOD_BUILT_IMAGE_DIR));
-        windows.setGame(&game);
-    }
-
     frmSplash* open()
     {
         windows.showAboutWindow();
         return windows.aboutWindow();
     }
-
-    QTemporaryDir dir;
-    FakeMessageBoxes boxes;
-    FakeRandom random;
-    FakeClock clock;
-    FakeShell shell;
-    FakePower power;
-    FakeSingleInstance instance;
-    DesktopWindows windows;
-    Game game;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/desktop_windows.h"
 #include "app/frmFutart.h"
 #include "app/prank_windows.h"
+#include "desktop_test_game.h"
 #include "test_game.h"
 
 #include <QGuiApplication>
@@ -29,30 +30,18 @@ void expectCourse(FakeRandom& random, int dirX, int dirY, int speedX, int speedY
 
 // The game with the real prank windows, answering every draw with its lowest value: each frame
 // of the runner then picks a new course.
-struct WindowsFixture
+struct WindowsFixture : DesktopTestGame
 {
     explicit WindowsFixture(const QString& imageDir = QStringLiteral(RIVOD_BUILT_IMAGE_DIR))
-        : random(FakeRandom::Free)
-        , game(dir.path(), Ports { &boxes, &random, &clock, &shell, &power, &instance, &windows })
+        : DesktopTestGame(FakeRandom::Free)
     {
         game.setImageDir(imageDir);
-        windows.setGame(&game);
     }
 
     frmFutart* window(int index) const
     {
         return windows.futartWindows() ? windows.futartWindows()->window(index) : nullptr;
     }
-
-    QTemporaryDir dir;
-    FakeMessageBoxes boxes;
-    FakeRandom random;
-    FakeClock clock;
-    FakeShell shell;
-    FakePower power;
-    FakeSingleInstance instance;
-    DesktopWindows windows;
-    Game game;
 };
 
 } // namespace

@@ -1,68 +1,28 @@
 // The main window on screen: its controls, its three layouts and its clock switch.
-#include "screenshot.h"
-#include "app/desktop_windows.h"
-#include "app/game.h"
-#include "fake_clock.h"
-#include "fake_message_boxes.h"
-#include "fake_power.h"
-#include "fake_random.h"
-#include "fake_shell.h"
-#include "fake_single_instance.h"
+#include "desktop_test_game.h"
 #include "mainwin/activity_menu.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
+#include "screenshot.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace rivod;
-
-namespace {
-QString builtImageDir()
-{
-    return QStringLiteral(RIVOD_BUILT_IMAGE_DIR);
-}
-
-} // namespace
 
 class TestFrmMipoMain : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
+    struct Fixture : DesktopTestGame
     {
-        Fixture() : random(FakeRandom::Free)
+        Fixture() : DesktopTestGame(FakeRandom::Free)
         {
-            Ports ports{&boxes, &random, &clock, &shell, &power, &instance, &windows};
-            game = std::make_unique<Game>(dir.path(), ports);
-            game->setImageDir(builtImageDir());
-            windows.setGame(game.get());
-            PetRecord& r = game->rec;
-            r.PetName = QStringLiteral("ミルク");
-            r.Name = QStringLiteral("たろう");
-            r.MAXHP = 60;
-            r.HP = 45;
-            r.MANPUKU = 70;
-            r.HAPPY = 88;
-            r.CONDITION = 3;
-            game->mainForm.PrpWindowMode = 0;
-            game->mainForm.left = 1500;
-            game->mainForm.top = 1500;
+            setUpShownPet();
+            game.rec.CONDITION = 3;
         }
-        QTemporaryDir dir;
-        FakeMessageBoxes boxes;
-        FakeRandom random;
-        FakeClock clock;
-        FakeShell shell;
-        FakePower power;
-        FakeSingleInstance instance;
-        DesktopWindows windows;
-        std::unique_ptr<Game> game;
     };
 
 private slots:
@@ -70,10 +30,10 @@ private slots:
     {
         Fixture f;
         f.windows.loadMainForm();
-        mainform::fldMENU_Click(*f.game, 3);
-        f.game->rec.MessageText = f.game->rec.PetName + QStringLiteral("は元気いっぱいです。");
-        mainform::CountTime_Timer(*f.game);
-        mainform::Timer1_Timer(*f.game);
+        mainform::fldMENU_Click(f.game, 3);
+        f.game.rec.MessageText = f.game.rec.PetName + QStringLiteral("は元気いっぱいです。");
+        mainform::CountTime_Timer(f.game);
+        mainform::Timer1_Timer(f.game);
         f.windows.showMainForm();
         frmMipoMain* w = f.windows.mainForm();
         QVERIFY(w);
@@ -83,26 +43,26 @@ private slots:
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("fldCondition"))->text(), QStringLiteral("3↑ 気分爽快"));
         QCOMPARE(w->findChild<QWidget*>(QStringLiteral("HPblu"))->width(), 75); // 45 of 60 on a 100-pixel bar
         QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("fldMENU_3"))->isChecked());
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("TextWindow"))->text(), f.game->rec.MessageText);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("TextWindow"))->text(), f.game.rec.MessageText);
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("btnFLY"))->isVisible());
         QCOMPARE(w->size(), QSize(377, 249));
         shoot(w, QStringLiteral("main-layout0"));
 
         // Full panel -> pet panel with message -> (no clock) full panel.
-        mainform::Window_Mode(*f.game);
+        mainform::Window_Mode(f.game);
         QCOMPARE(w->size(), QSize(185, 145));
         shoot(w, QStringLiteral("main-layout2"));
 
         // With the clock shown the cycle passes through the top strip.
-        mainform::Command11_Click(*f.game, QStringLiteral("12:34:56"));
+        mainform::Command11_Click(f.game, QStringLiteral("12:34:56"));
         QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command11"))->text(), QStringLiteral("顔表示"));
-        mainform::Window_Mode(*f.game);
+        mainform::Window_Mode(f.game);
         QCOMPARE(w->size(), QSize(185, 48));
         shoot(w, QStringLiteral("main-layout1-clock"));
-        mainform::Window_Mode(*f.game);
+        mainform::Window_Mode(f.game);
         QCOMPARE(w->size(), QSize(377, 249));
         shoot(w, QStringLiteral("main-layout0-clock"));
-        mainform::Command11_Click(*f.game, QString());
+        mainform::Command11_Click(f.game, QString());
         QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command11"))->text(), QStringLiteral("時計表示"));
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
         w->close();

@@ -6,6 +6,7 @@
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_commands.h"
 #include "mainwin/main_form_logic.h"
+#include "desktop_test_game.h"
 #include "test_game.h"
 #include "ui/picture_box.h"
 #include "ui/timer_speed.h"
@@ -37,24 +38,12 @@ public:
     int happyWhileServing = 0;
 };
 
-struct WindowFixture
+struct WindowFixture : DesktopTestGame
 {
     WindowFixture()
-        : game(dir.path(), Ports { &boxes, &random, &clock, &shell, &power, &instance, &windows })
     {
-        game.setImageDir(QStringLiteral(RIVOD_BUILT_IMAGE_DIR));
-        windows.setGame(&game);
-        PetRecord& r = game.rec;
-        r.PetName = QStringLiteral("ミルク");
-        r.Name = QStringLiteral("たろう");
-        r.MAXHP = 60;
-        r.HP = 45;
-        r.MANPUKU = 70;
-        r.HAPPY = 88;
-        r.Titles[18] = 10;
-        game.mainForm.PrpWindowMode = 0;
-        game.mainForm.left = 1500;
-        game.mainForm.top = 1500;
+        setUpShownPet();
+        game.rec.Titles[18] = 10;
         windows.showMainForm();
         main = windows.mainForm();
         // The game clock stays still: its draws are not what these tests replay.
@@ -77,15 +66,6 @@ struct WindowFixture
         return main->Picture1->cursor().pixmap().toImage() == main->imgIcon[icon].pixmap().toImage();
     }
 
-    QTemporaryDir dir;
-    FakeMessageBoxes boxes;
-    FakeRandom random;
-    FakeClock clock;
-    FakeShell shell;
-    FakePower power;
-    FakeSingleInstance instance;
-    DesktopWindows windows;
-    Game game;
     QPointer<frmMipoMain> main;
 };
 

@@ -2,7 +2,7 @@
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
 #include "mainwin/window_movement.h"
-#include "test_game.h"
+#include "desktop_test_game.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,39 +20,25 @@ private slots:
     void swimRestoresMinimisedWindow();
 
 private:
-    struct Shown
+    struct Shown : DesktopTestGame
     {
-        TestGame t;
-        DesktopWindows windows;
-        std::unique_ptr<Game> game;
         Shown()
-            : t(FakeRandom::Strict)
         {
-            Ports ports;
-            ports.boxes = &t.boxes;
-            ports.random = &t.random;
-            ports.clock = &t.clock;
-            ports.shell = &t.shell;
-            ports.power = &t.power;
-            ports.instance = &t.instance;
-            ports.windows = &windows;
-            game = std::make_unique<Game>(t.dir.path(), ports);
-            windows.setGame(game.get());
-            game->rec.MAXHP = 30;
-            game->rec.HP = 30;
-            game->mainForm.PrpWindowMode = 2;
-            game->mainForm.left = 1500;
-            game->mainForm.top = 1500;
-            game->mainForm.visible = true;
+            game.rec.MAXHP = 30;
+            game.rec.HP = 30;
+            game.mainForm.PrpWindowMode = 2;
+            game.mainForm.left = 1500;
+            game.mainForm.top = 1500;
+            game.mainForm.visible = true;
             windows.showMainForm();
             // The game clock is not part of these tests.
-            game->mainForm.CountTime = false;
-            game->mainForm.Timer1 = false;
+            game.mainForm.CountTime = false;
+            game.mainForm.Timer1 = false;
             windows.mainFormChanged();
         }
         ~Shown()
         {
-            game->mainForm.move_timer = false;
+            game.mainForm.move_timer = false;
             delete windows.mainForm();
         }
         frmMipoMain& window() { return *windows.mainForm(); }
@@ -63,12 +49,12 @@ void TestSwimWindow::stepMovesWindowToStatePosition()
 {
     Shown s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.window()));
-    s.game->rec.MoveStepX = 300;
-    s.game->rec.MoveStepY = -45;
-    s.game->mainForm.move_timer = true;
-    s.t.random.expect(1, 100, 50);
-    mainform::move_timer_Timer(*s.game);
-    QCOMPARE(QPoint(s.game->mainForm.left, s.game->mainForm.top), QPoint(1800, 1455));
+    s.game.rec.MoveStepX = 300;
+    s.game.rec.MoveStepY = -45;
+    s.game.mainForm.move_timer = true;
+    s.random.expect(1, 100, 50);
+    mainform::move_timer_Timer(s.game);
+    QCOMPARE(QPoint(s.game.mainForm.left, s.game.mainForm.top), QPoint(1800, 1455));
     QCOMPARE(s.window().pos(), QPoint(120, 97));
 }
 
@@ -77,18 +63,18 @@ void TestSwimWindow::swimRestoresMinimisedWindow()
     Shown s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.window()));
     s.window().showMinimized();
-    QTRY_VERIFY(!s.game->mainForm.normalState);
-    s.t.random.expect(10, 400, 30);
-    s.t.random.expect(10, 400, 60);
-    s.t.random.expect(1, 2, 1);
-    s.t.random.expect(1, 2, 1);
-    mdlEvent::Event_WindowMoveStart(*s.game);
+    QTRY_VERIFY(!s.game.mainForm.normalState);
+    s.random.expect(10, 400, 30);
+    s.random.expect(10, 400, 60);
+    s.random.expect(1, 2, 1);
+    s.random.expect(1, 2, 1);
+    mdlEvent::Event_WindowMoveStart(s.game);
     QVERIFY(s.window().move_timer->isActive());
-    s.t.random.expect(1, 100, 50);
-    mainform::move_timer_Timer(*s.game);
+    s.random.expect(1, 100, 50);
+    mainform::move_timer_Timer(s.game);
     QVERIFY(!(s.window().windowState() & Qt::WindowMinimized));
-    QVERIFY(s.game->mainForm.normalState);
-    QVERIFY(s.game->mainForm.move_timer);
+    QVERIFY(s.game.mainForm.normalState);
+    QVERIFY(s.game.mainForm.move_timer);
     QCOMPARE(s.window().pos(), QPoint(104, 102));
 }
 
