@@ -4,7 +4,9 @@
 #include "mainwin/frmMipoMain.h"
 #include "ui/answers_file.h"
 #include "ui/desktop_ports.h"
+#include "ui/message_line_transcript.h"
 #include "ui/quit_after.h"
+#include "ui/scripted_actions.h"
 #include "ui/runtime_options.h"
 #include "ui/timer_speed.h"
 #include "ui/transcript.h"
@@ -58,6 +60,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(options.imageDir + QStringLiteral("/rivod.png")));
 
     Transcript transcript(options.transcriptFile);
+    // The filter installed last sees an event first: a window's message line is written after
+    // the window's own "shown" line.
+    MessageLineTranscript messageLineTranscript(transcript);
+    app.installEventFilter(&messageLineTranscript);
     WindowTranscript windowTranscript(transcript);
     app.installEventFilter(&windowTranscript);
     std::unique_ptr<QuitAfter> quitAfter;
@@ -69,6 +75,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "rivod: transcript: %s\n", qPrintable(transcript.errorString()));
     if (ports.answers && !ports.answers->errorString().isEmpty())
         std::fprintf(stderr, "rivod: answers: %s\n", qPrintable(ports.answers->errorString()));
+    for (const QString& warning : ports.warnings)
+        std::fprintf(stderr, "rivod: %s\n", qPrintable(warning));
+    // The owner's actions start at once: the first may be meant for the first-profile form,
+    // which start-up shows before the main loop runs.
+    std::unique_ptr<ScriptedActions> actions;
+    if (!options.actionsFile.isEmpty()) {
+        ActionsFile actionsFile(options.actionsFile);
+        if (!actionsFile.errorString().isEmpty())
+            std::fprintf(stderr, "rivod: actions: %s\n", qPrintable(actionsFile.errorString()));
+        actions = std::make_unique<ScriptedActions>(std::move(actionsFile), transcript);
+        actions->start();
+    }
     DesktopWindows windows;
     Game game(options.appDir, ports.ports(&windows));
     game.setImageDir(options.imageDir);

@@ -42,11 +42,6 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
-QString currentTimeOfDay()
-{
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-}
-
 // The pointer pictures and the pixel of each that does the pointing.
 struct PointerPicture
 {
@@ -280,6 +275,11 @@ void frmMipoMain::finishPoke()
         Picture1->setCursor(imgIcon[mainform::kPointerResting]);
 }
 
+QString frmMipoMain::currentTimeOfDay() const
+{
+    return m_game.clock().now().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 void frmMipoMain::toggleClock()
 {
     mainform::Command11_Click(m_game, currentTimeOfDay());
@@ -338,8 +338,7 @@ void frmMipoMain::applyState()
     HARAblu->resize(px(f.haraBar), HARAblu->height());
     HAPPYblu->resize(px(f.happyBar), HAPPYblu->height());
 
-    TextWindow->setText(f.TextWindow);
-    TextWindow2->setText(f.TextWindow2);
+    showMessageTexts(f.TextWindow, f.TextWindow2);
     TextWindow->setVisible(f.textWindowVisible);
     TextWindow->setAutoFillBackground(f.textWindowOpaque);
     QPalette textPalette = TextWindow->palette();
@@ -369,6 +368,24 @@ void frmMipoMain::applyState()
 
     if (!f.visible && isVisible())
         hide();
+}
+
+void frmMipoMain::showMessageTexts(const QString& inPicture, const QString& belowPicture)
+{
+    // The two labels are one message line shown in two places; the newer text is the line.
+    QString line = m_messageLine;
+    if (TextWindow2->text() != belowPicture) {
+        TextWindow2->setText(belowPicture);
+        line = belowPicture;
+    }
+    if (TextWindow->text() != inPicture) {
+        TextWindow->setText(inPicture);
+        line = inPicture;
+    }
+    if (line != m_messageLine) {
+        m_messageLine = line;
+        emit messageLineChanged(line);
+    }
 }
 
 void frmMipoMain::applyWindowState()

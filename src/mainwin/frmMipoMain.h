@@ -24,6 +24,8 @@ class PictureBox;
 class frmMipoMain : public QWidget
 {
     Q_OBJECT
+    // The pet's line as the message labels show it now.
+    Q_PROPERTY(QString messageLine READ messageLine NOTIFY messageLineChanged)
 public:
     explicit frmMipoMain(Game& game, QWidget* parent = nullptr);
 
@@ -37,6 +39,10 @@ public:
     void setTopmost(bool on);
 
     QString imageFileShown() const;
+    QString messageLine() const { return m_messageLine; }
+
+signals:
+    void messageLineChanged(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,12 +61,15 @@ private:
     void loadPointers();
     void pokePet();
     void finishPoke();
+    void showMessageTexts(const QString& inPicture, const QString& belowPicture);
+    QString currentTimeOfDay() const;
 
     Game& m_game;
     bool m_applyingGeometry = false;
     bool m_closing = false;
     int m_pendingPokes = 0;         // pokes whose exclamation is still showing
     bool m_releaseEndsDblClick = false; // the release after a double-click is no new poke
+    QString m_messageLine;
 
 public:
     // Controls, named as the game names them.

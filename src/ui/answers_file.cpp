@@ -1,19 +1,15 @@
 #include "ui/answers_file.h"
 
+#include "ui/script_file.h"
 #include "ui/transcript.h"
 
-#include <QFile>
+#include <utility>
 
 namespace rivod {
 
 AnswersFile::AnswersFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
-        return;
-    }
-    setText(QString::fromUtf8(file.readAll()));
+    m_lines = readScriptFileLines(path, &m_error);
 }
 
 AnswersFile AnswersFile::fromText(const QString& text)
@@ -25,15 +21,7 @@ AnswersFile AnswersFile::fromText(const QString& text)
 
 void AnswersFile::setText(QString text)
 {
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    m_lines = text.split(QLatin1Char('\n'));
-    // A final line end does not start one more (empty) answer.
-    if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
-        m_lines.removeLast();
-    for (QString& line : m_lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    m_lines = scriptTextLines(std::move(text));
     m_next = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/game.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace rivod {
@@ -10,9 +12,10 @@ class AnswersFile;
 class Transcript;
 struct RuntimeOptions;
 
-// The ports of one run, owned together. In scripted mode (an answers file is given) nothing
-// reaches the owner's desktop: boxes answer from the file, the shell only writes the
-// transcript, and power requests are never sent.
+// The ports of one run, owned together. In scripted mode nothing reaches the owner's desktop:
+// with an answers file boxes answer from it; with answers or actions the shell only writes the
+// transcript and power requests are never sent. Chosen random draws and a fixed clock start are
+// applied here too.
 struct DesktopPorts
 {
     DesktopPorts();
@@ -27,6 +30,8 @@ struct DesktopPorts
     std::unique_ptr<ShellPort> shell;
     std::unique_ptr<PowerPort> power;
     std::unique_ptr<SingleInstancePort> instance;
+    // Problems with the scripted-mode files that did not stop the run, one sentence each.
+    QStringList warnings;
 
     // The ports for Game; the windows port is the caller's.
     Ports ports(WindowsPort* windows) const;

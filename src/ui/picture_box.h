@@ -10,6 +10,8 @@ namespace rivod {
 class PictureBox : public QWidget
 {
     Q_OBJECT
+    // The file shown, for anyone reading the window by its controls' properties.
+    Q_PROPERTY(QString pictureFile READ pictureFile)
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     // Shows the picture of a file; an empty path or an unreadable file keeps the current one.

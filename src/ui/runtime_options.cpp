@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -124,10 +125,40 @@ RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const QProcessE
                 << QStringLiteral("RIVOD_QUIT_AFTER=%1 is not a number of seconds; ignored.").arg(quitAfter);
     }
 
+    options.actionsFile = absolute(environment.value(QStringLiteral("RIVOD_ACTIONS")));
+    options.randomFile = absolute(environment.value(QStringLiteral("RIVOD_RANDOM")));
+
+    const QString now = environment.value(QStringLiteral("RIVOD_NOW"));
+    if (!now.isEmpty()) {
+        options.startTime = parseClockStart(now);
+        if (!options.startTime.isValid())
+            options.warnings << QStringLiteral("RIVOD_NOW=%1 is not a local time YYYY/MM/DD HH:NN:SS; the real "
+                                               "clock is used.")
+                                    .arg(now);
+    }
+
     const QString desktop = environment.value(QStringLiteral("RIVOD_DESKTOP"));
     options.desktopDir = desktop.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                                            : absolute(desktop);
     return options;
+}
+
+QDateTime parseClockStart(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2}) (\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return {};
+    QDateTime moment(date, time);
+    // A moment skipped by a daylight-saving change does not exist on this clock.
+    if (!moment.isValid() || moment.time() != time)
+        return {};
+    return moment;
 }
 
 RuntimeOptions runtimeOptionsOfProcess()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ struct RuntimeOptions
     int speed = 1;                          // RIVOD_SPEED
     std::optional<double> quitAfterSeconds; // RIVOD_QUIT_AFTER
     QString desktopDir;                     // RIVOD_DESKTOP, or the owner's desktop folder
+    QString actionsFile;                    // RIVOD_ACTIONS: the owner's actions to replay
+    QString randomFile;                     // RIVOD_RANDOM: chosen results of the random draws
+    QDateTime startTime;                    // RIVOD_NOW: the clock's reading at start; invalid: real
 
     bool showHelp = false;
     bool showVersion = false;
@@ -30,12 +34,19 @@ struct RuntimeOptions
     QStringList warnings;
 
     bool scripted() const { return !answersFile.isEmpty(); }
+    // Nobody is at the desktop: answers or actions come from files. Power requests and the
+    // shell's "open" are then only written to the transcript.
+    bool unattended() const { return scripted() || !actionsFile.isEmpty(); }
 };
 
 // arguments: the full command line (program name first). executableDir: the folder of the
 // running executable. installedDataDir: the folder the package installs pictures and pages to.
 RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const QProcessEnvironment& environment,
                                    const QString& executableDir, const QString& installedDataDir);
+
+// A moment written "YYYY/MM/DD HH:NN:SS" in local time (leading zeros may be left out), or an
+// invalid QDateTime.
+QDateTime parseClockStart(const QString& text);
 
 // The same for the running process (QCoreApplication must exist).
 RuntimeOptions runtimeOptionsOfProcess();

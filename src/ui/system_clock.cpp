@@ -14,8 +14,15 @@ SystemClock::SystemClock()
     m_elapsed.start();
 }
 
+SystemClock::SystemClock(const QDateTime& start) : m_start(start)
+{
+    m_elapsed.start();
+}
+
 QDateTime SystemClock::now() const
 {
+    if (m_start.isValid())
+        return m_start.addMSecs(m_elapsed.elapsed());
     return QDateTime::currentDateTime();
 }
 

@@ -13,6 +13,8 @@ class SystemClock : public ClockPort
 {
 public:
     SystemClock();
+    // A clock that reads start now and runs on from it in real time (scripted runs).
+    explicit SystemClock(const QDateTime& start);
 
     QDateTime now() const override;
     qint64 milliseconds() const override;
@@ -20,6 +22,7 @@ public:
 
 private:
     QElapsedTimer m_elapsed;
+    QDateTime m_start; // invalid: the wall clock itself
 };
 
 } // namespace rivod

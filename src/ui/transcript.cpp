@@ -75,6 +75,29 @@ void Transcript::shell(const QString& verb, const QString& fullPath, int result)
     writeLine({QStringLiteral("shell"), verb, fullPath, QString::number(result)});
 }
 
+void Transcript::action(const QString& verb, const QString& window, const QString& control,
+                        const QString& further, const QString& result)
+{
+    writeLine({QStringLiteral("action"), verb, window, control, further, result});
+}
+
+void Transcript::control(const QString& window, const QString& control, const QString& text,
+                         const QString& state)
+{
+    writeLine({QStringLiteral("control"), window, control, text, state});
+}
+
+void Transcript::message(const QString& text)
+{
+    writeLine({QStringLiteral("message"), text});
+}
+
+void Transcript::random(qint32 lo, qint32 hi, qint32 value, bool forced)
+{
+    writeLine({QStringLiteral("random"), QString::number(lo), QString::number(hi), QString::number(value),
+               forced ? QStringLiteral("forced") : QStringLiteral("drawn")});
+}
+
 void Transcript::flush()
 {
     if (m_file.isOpen())

@@ -6,7 +6,7 @@
 namespace rivod {
 
 // The scripted-mode transcript: one line per message box, input box, window shown or closed,
-// power request and shell request, appended to a UTF-8 file and flushed at once so that a
+// power request, shell request, replayed action, control read, message line and random draw, appended to a UTF-8 file and flushed at once so that a
 // check reading it (or a crash) never sees half an event. A transcript made with an empty path
 // is disabled and writes nothing.
 class Transcript
@@ -29,6 +29,15 @@ public:
     void window(const QString& name, const QString& shownOrClosed);
     void power(int flags, int result);
     void shell(const QString& verb, const QString& fullPath, int result);
+    // One replayed owner's action: its verb, window, control, further fields and result.
+    void action(const QString& verb, const QString& window, const QString& control, const QString& further,
+                const QString& result);
+    // What a control shows, for a "read" action.
+    void control(const QString& window, const QString& control, const QString& text, const QString& state);
+    // The text now shown in the main window's message line.
+    void message(const QString& text);
+    // One draw of RandomBetween; forced is true when it came from the chosen draws.
+    void random(qint32 lo, qint32 hi, qint32 value, bool forced);
 
     void flush();
 

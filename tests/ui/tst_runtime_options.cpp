@@ -19,6 +19,8 @@ private slots:
     void picturesAndPagesBesideExecutableOrInstalled();
     void scriptedModeVariables();
     void badValuesWarnAndFallBack();
+    void clockStart_data();
+    void clockStart();
     void helpVersionAndUnknownOption();
 
 private:
@@ -113,8 +115,14 @@ void TestRuntimeOptions::scriptedModeVariables()
     env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("60"));
     env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("2.5"));
     env.insert(QStringLiteral("RIVOD_DESKTOP"), QStringLiteral("/tmp/desk/"));
+    env.insert(QStringLiteral("RIVOD_ACTIONS"), QStringLiteral("/tmp/act"));
+    env.insert(QStringLiteral("RIVOD_RANDOM"), QStringLiteral("/tmp/r"));
+    env.insert(QStringLiteral("RIVOD_NOW"), QStringLiteral("2026/09/03 08:05:07"));
     const RuntimeOptions o = parse({}, env, m_exe);
     QVERIFY(o.scripted());
+    QCOMPARE(o.actionsFile, QStringLiteral("/tmp/act"));
+    QCOMPARE(o.randomFile, QStringLiteral("/tmp/r"));
+    QCOMPARE(o.startTime, QDateTime(QDate(2026, 9, 3), QTime(8, 5, 7)));
     QCOMPARE(o.answersFile, QStringLiteral("/tmp/a"));
     QCOMPARE(o.transcriptFile, QStringLiteral("/tmp/t"));
     QCOMPARE(o.speed, 60);
@@ -124,6 +132,8 @@ void TestRuntimeOptions::scriptedModeVariables()
 
     const RuntimeOptions plain = parse({}, {}, m_exe);
     QVERIFY(!plain.scripted());
+    QVERIFY(!plain.unattended());
+    QVERIFY(!plain.startTime.isValid());
     QCOMPARE(plain.speed, 1);
     QCOMPARE(plain.quitAfterSeconds, std::nullopt);
     QVERIFY(!plain.desktopDir.isEmpty());
@@ -134,11 +144,43 @@ void TestRuntimeOptions::badValuesWarnAndFallBack()
     QProcessEnvironment env;
     env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("0"));
     env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("soon"));
+    env.insert(QStringLiteral("RIVOD_NOW"), QStringLiteral("yesterday"));
     const RuntimeOptions o = parse({}, env, m_exe);
     QVERIFY(o.error.isEmpty());
     QCOMPARE(o.speed, 1);
     QCOMPARE(o.quitAfterSeconds, std::nullopt);
-    QCOMPARE(o.warnings.size(), 2);
+    QVERIFY(!o.startTime.isValid());
+    QCOMPARE(o.warnings.size(), 3);
+    QVERIFY(o.warnings.constLast().contains(QStringLiteral("the real clock is used")));
+
+    // Actions alone also keep the desktop out of reach: nobody is there to see it.
+    QProcessEnvironment actionsOnly;
+    actionsOnly.insert(QStringLiteral("RIVOD_ACTIONS"), QStringLiteral("/tmp/act"));
+    QVERIFY(parse({}, actionsOnly, m_exe).unattended());
+}
+
+void TestRuntimeOptions::clockStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime none;
+    QTest::newRow("as the save files write it") << "2026/09/03 08:05:07" << QDateTime(QDate(2026, 9, 3), QTime(8, 5, 7));
+    QTest::newRow("without leading zeros") << "2026/9/3 8:5:7" << QDateTime(QDate(2026, 9, 3), QTime(8, 5, 7));
+    QTest::newRow("leap day") << "2028/02/29 23:59:59" << QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59));
+    QTest::newRow("no leap day") << "2027/02/29 12:00:00" << none;
+    QTest::newRow("hour 24") << "2026/09/03 24:00:00" << none;
+    QTest::newRow("month 13") << "2026/13/03 08:05:07" << none;
+    QTest::newRow("ISO form") << "2026-09-03T08:05:07" << none;
+    QTest::newRow("date only") << "2026/09/03" << none;
+    QTest::newRow("trailing junk") << "2026/09/03 08:05:07x" << none;
+    QTest::newRow("empty") << "" << none;
+}
+
+void TestRuntimeOptions::clockStart()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    QCOMPARE(parseClockStart(text), expected);
 }
 
 void TestRuntimeOptions::helpVersionAndUnknownOption()

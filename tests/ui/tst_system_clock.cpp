@@ -13,6 +13,7 @@ class TestSystemClock : public QObject
 private slots:
     void waitHandlesEventsOnlyWhenAsked();
     void counterFollowsTimerSpeed();
+    void fixedStartRunsOnInRealTime();
 };
 
 void TestSystemClock::waitHandlesEventsOnlyWhenAsked()
@@ -37,6 +38,19 @@ void TestSystemClock::counterFollowsTimerSpeed()
     const qint64 passed = clock.milliseconds() - before;
     setTimerSpeed(1);
     QVERIFY2(passed >= 2000, qPrintable(QString::number(passed)));
+}
+
+void TestSystemClock::fixedStartRunsOnInRealTime()
+{
+    // The start moment is the clock's; its pace is the wall clock's even when timers run fast.
+    setTimerSpeed(100);
+    const QDateTime start(QDate(2026, 9, 3), QTime(8, 5, 7));
+    SystemClock clock(start);
+    QVERIFY(clock.now() >= start && clock.now() < start.addSecs(1));
+    QTest::qWait(300);
+    const qint64 passed = start.msecsTo(clock.now());
+    setTimerSpeed(1);
+    QVERIFY2(passed >= 300 && passed < 5000, qPrintable(QString::number(passed)));
 }
 
 QTEST_GUILESS_MAIN(TestSystemClock)
