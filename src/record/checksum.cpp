@@ -44,6 +44,31 @@ QString titlesChecksum(const PetRecord& r)
     return hexOfDistance(sum, 13);
 }
 
+void writeChecksumsTo(const PetRecord& rec, IniFile& user, IniFile& titles)
+{
+    user.writeString(kSection, kKey, statsChecksum(rec));
+    titles.writeString(kSection, kKey, titlesChecksum(rec));
+}
+
+namespace {
+void refreshChecksum(IniFile& file, const QString& computed)
+{
+    const QString missing = QStringLiteral("\n");
+    if (file.readString(kSection, kKey, missing) != missing)
+        file.writeString(kSection, kKey, computed);
+}
+} // namespace
+
+void refreshStatsChecksum(const PetRecord& rec, IniFile& user)
+{
+    refreshChecksum(user, statsChecksum(rec));
+}
+
+void refreshTitlesChecksum(const PetRecord& rec, IniFile& titles)
+{
+    refreshChecksum(titles, titlesChecksum(rec));
+}
+
 namespace mdliniFile {
 
 bool WriteProtect(Game& game)
@@ -51,10 +76,9 @@ bool WriteProtect(Game& game)
     bool result = false;
     trap(game, "mdliniFile/WriteProtect ", [&] {
         IniFile user(userIniPath(game));
-        user.writeString(kSection, kKey, statsChecksum(game.rec));
-        commitOrRaise(user);
         IniFile titles(titleIniPath(game));
-        titles.writeString(kSection, kKey, titlesChecksum(game.rec));
+        writeChecksumsTo(game.rec, user, titles);
+        commitOrRaise(user);
         commitOrRaise(titles);
         result = true;
     });

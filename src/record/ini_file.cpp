@@ -1,10 +1,10 @@
 #include "record/ini_file.h"
 
 #include "record/ansi_text.h"
+#include "record/file_replace.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -147,28 +147,29 @@ void IniFile::load()
     const QFileInfo info(m_path);
     if (!info.exists())
         return;
-    auto fail = [this](const QString& why) {
-        m_readFailed = true;
+    auto fail = [this](ReadFailure failure, const QString& why) {
+        m_readFailure = failure;
         m_errorString = why;
         m_lines.clear();
         m_sections.clear();
     };
     if (!info.isFile()) {
-        fail(QStringLiteral("%1 is not a regular file").arg(m_path));
+        fail(ReadFailure::NotAFile, QStringLiteral("%1 is not a regular file").arg(m_path));
         return;
     }
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.errorString());
+        fail(file.error() == QFileDevice::PermissionsError ? ReadFailure::NoPermission : ReadFailure::ReadError,
+             file.errorString());
         return;
     }
     if (file.size() > kMaxFileBytes) {
-        fail(QStringLiteral("%1 is too large to be a settings file").arg(m_path));
+        fail(ReadFailure::TooLarge, QStringLiteral("%1 is too large to be a settings file").arg(m_path));
         return;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        fail(file.errorString());
+        fail(ReadFailure::ReadError, file.errorString());
         return;
     }
 
@@ -181,7 +182,7 @@ void IniFile::load()
         while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         if (qsizetype(m_lines.size()) >= kMaxLines) {
-            fail(QStringLiteral("%1 has too many lines to be a settings file").arg(m_path));
+            fail(ReadFailure::TooManyLines, QStringLiteral("%1 has too many lines to be a settings file").arg(m_path));
             return;
         }
         m_lines.push_back(parseLine(data.mid(start, end - start)));
@@ -307,20 +308,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     insertLine(at, entry);
 }
 
-bool IniFile::commit()
+QByteArray IniFile::bytes() const
 {
-    if (!m_changed)
-        return true;
-    if (m_readFailed) {
-        m_errorString = QStringLiteral("%1 could not be read, so it is not overwritten").arg(m_path);
-        return false;
-    }
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isWritable()) {
-        m_errorString = QStringLiteral("%1 is read-only").arg(m_path);
-        return false;
-    }
-
     qsizetype total = 0;
     for (const Line& line : m_lines)
         total += line.bytes.size() + 2;
@@ -330,22 +319,31 @@ bool IniFile::commit()
         text.append(line.bytes);
         text.append("\r\n");
     }
+    return text;
+}
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_errorString = file.errorString();
+bool IniFile::commit()
+{
+    if (!m_changed)
+        return true;
+    m_writeErrorNumber = 70;
+    if (readFailed()) {
+        m_errorString = QStringLiteral("%1 could not be read, so it is not overwritten").arg(m_path);
         return false;
     }
-    if (file.write(text) != text.size()) {
-        m_errorString = file.errorString();
-        file.cancelWriting();
+    const QFileInfo info(m_path);
+    if (info.exists() && !info.isWritable()) {
+        m_errorString = QStringLiteral("%1 is read-only").arg(m_path);
         return false;
     }
-    if (!file.commit()) {
-        m_errorString = file.errorString();
+    const FileReplaceError error = replaceFile(m_path, bytes());
+    if (error.number != 0) {
+        m_writeErrorNumber = error.number;
+        m_errorString = error.reason;
         return false;
     }
     m_changed = false;
+    m_writeErrorNumber = 0;
     m_errorString.clear();
     return true;
 }

@@ -16,13 +16,20 @@ namespace rivod {
 class IniFile
 {
 public:
+    // Why an existing file could not be read.
+    enum class ReadFailure { None, NotAFile, NoPermission, TooLarge, TooManyLines, ReadError };
+
     // A missing file reads as empty. A file that exists but cannot be read also reads as empty,
     // sets readFailed() and is never overwritten by commit().
     explicit IniFile(const QString& path);
 
     QString path() const { return m_path; }
-    bool readFailed() const { return m_readFailed; }
+    bool readFailed() const { return m_readFailure != ReadFailure::None; }
+    ReadFailure readFailure() const { return m_readFailure; }
     QString errorString() const { return m_errorString; }
+    // After a failed commit(): the run-time error that reports it (61 disk full, 70 not
+    // written, 75 the path is refused).
+    qint32 writeErrorNumber() const { return m_writeErrorNumber; }
 
     // The value of key in section, as GetPrivateProfileStringA returns it into a 255-byte buffer:
     // surrounding blanks and one pair of enclosing double quotes removed, at most 254 bytes.
@@ -41,6 +48,9 @@ public:
     // Replaces the file on disk with the copy in memory in one step (a crash or a full disk
     // leaves the old file whole). True when there was nothing to write.
     bool commit();
+
+    // The file as commit() writes it: every line followed by CR LF.
+    QByteArray bytes() const;
 
 private:
     enum class LineKind { Other, Section, Key };
@@ -74,8 +84,9 @@ private:
     QString m_path;
     std::vector<Line> m_lines;
     std::vector<SectionHeader> m_sections;
-    bool m_readFailed = false;
+    ReadFailure m_readFailure = ReadFailure::None;
     bool m_changed = false;
+    qint32 m_writeErrorNumber = 0;
     QString m_errorString;
 };
 

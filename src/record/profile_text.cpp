@@ -4,6 +4,8 @@
 #include "record/ansi_text.h"
 #include "record/ini_file.h"
 
+#include <QFileInfo>
+
 namespace rivod {
 
 namespace mdlMain {
@@ -16,7 +18,34 @@ QString GetStringA(const IniFile& file, const QString& section, const QString& k
 void commitOrRaise(IniFile& file)
 {
     if (!file.commit())
-        raiseError(70);
+        raiseError(file.writeErrorNumber());
+}
+
+void raiseIfUnreadable(const IniFile& file)
+{
+    QString why;
+    qint32 number = 75;
+    switch (file.readFailure()) {
+    case IniFile::ReadFailure::None:
+        return;
+    case IniFile::ReadFailure::NoPermission:
+        why = QStringLiteral("読み取りが許可されていません");
+        number = 70;
+        break;
+    case IniFile::ReadFailure::NotAFile:
+        why = QStringLiteral("ふつうのファイルではありません");
+        break;
+    case IniFile::ReadFailure::TooLarge:
+    case IniFile::ReadFailure::TooManyLines:
+        why = QStringLiteral("大きすぎて記録のファイルではありません");
+        break;
+    case IniFile::ReadFailure::ReadError:
+        why = QStringLiteral("読み取り中にエラーが起きました");
+        number = 57;
+        break;
+    }
+    throw RuntimeError{number, QFileInfo(file.path()).fileName() + QStringLiteral(" を読み込めません（") + why +
+                                   QStringLiteral("）。\rファイルはそのまま残してあります。")};
 }
 
 QString singleText(float value)

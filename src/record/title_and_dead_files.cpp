@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "lang/word_file.h"
 #include "record/ini_file.h"
+#include "record/checksum.h"
 #include "record/personality.h"
 #include "record/profile_text.h"
 
@@ -51,6 +52,14 @@ QString deadSection(qint32 n)
 }
 } // namespace
 
+void writeTitlesTo(const PetRecord& rec, IniFile& titles)
+{
+    std::array<QString, 26> keys;
+    mdliniFile::GetTitleKeys(keys);
+    for (int i = 0; i < 26; ++i)
+        titles.writeString(titleSection(i), keys[i], QString::number(rec.Titles[i].value()));
+}
+
 namespace mdliniFile {
 
 bool GetRoyalTitle(Game& game)
@@ -60,6 +69,7 @@ bool GetRoyalTitle(Game& game)
         std::array<QString, 26> keys;
         GetTitleKeys(keys);
         const IniFile ini(titleIniPath(game));
+        raiseIfUnreadable(ini);
         for (int i = 0; i < 26; ++i)
             game.rec.Titles[i] = ini.readInt(titleSection(i), keys[i], 0);
         result = true;
@@ -71,11 +81,9 @@ bool WriteRoyalTitle(Game& game)
 {
     bool result = false;
     trap(game, "mdliniFile/WriteRoyalTitle ", [&] {
-        std::array<QString, 26> keys;
-        GetTitleKeys(keys);
         IniFile ini(titleIniPath(game));
-        for (int i = 0; i < 26; ++i)
-            ini.writeString(titleSection(i), keys[i], QString::number(game.rec.Titles[i].value()));
+        writeTitlesTo(game.rec, ini);
+        refreshTitlesChecksum(game.rec, ini);
         commitOrRaise(ini);
         result = true;
     });
@@ -87,6 +95,7 @@ qint32 GetDeadPet(Game& game, qint32 n, DeadPetPage& page)
     qint32 result = 0;
     trap(game, "mdliniFile/GetDeadPet ", [&] {
         const IniFile ini(deadIniPath(game));
+        raiseIfUnreadable(ini);
         for (const DeadKey& k : kDeadKeys)
             page[k.place] = mdlMain::GetStringA(ini, deadSection(n), QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
         result = 1;
@@ -100,8 +109,7 @@ bool WriteDeadPet(Game& game)
     trap(game, "mdliniFile/WriteDeadPet ", [&] {
         const PetRecord& r = game.rec;
         IniFile ini(deadIniPath(game));
-        if (ini.readFailed())
-            raiseError(75);
+        raiseIfUnreadable(ini);
         const QString error = QStringLiteral("Error");
         Int32 n = 1;
         while (mdlMain::GetStringA(ini, deadSection(n), QStringLiteral("userName"), error) != error)

@@ -8,6 +8,8 @@
 namespace rivod {
 
 class Game;
+class IniFile;
+struct PetRecord;
 
 QString titleIniPath(const Game& game);
 QString deadIniPath(const Game& game);
@@ -19,8 +21,12 @@ using DeadPetPage = std::array<QString, 10>;
 // Raises error 13 when the text is not a date.
 qint32 calendarDaysBetween(const QString& fromText, const QDateTime& to);
 
+// Sets the 26 title counters in a loaded title.ini, without writing it.
+void writeTitlesTo(const PetRecord& rec, IniFile& titles);
+
 namespace mdliniFile {
 bool GetRoyalTitle(Game& game);
+// Writes the title counters; a checksum the file already holds is rewritten in the same write.
 bool WriteRoyalTitle(Game& game);
 // Fills the page of record n; 1 on success, 0 after a reported failure.
 qint32 GetDeadPet(Game& game, qint32 n, DeadPetPage& page);

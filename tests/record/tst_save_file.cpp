@@ -5,10 +5,13 @@
 #include "record/title_and_dead_files.h"
 #include "test_game.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace rivod;
@@ -69,6 +72,27 @@ QStringList windowsUserIni(const QString& passcode = QStringLiteral("84A"), int 
         lines << "[PASSWORD]" << "PASSCODE2=" + passcode;
     return lines;
 }
+
+// Lets no file of this process grow beyond a number of bytes while it lives: writes past it fail
+// at the system call, as they do on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+const QStringList kTitleLines = {"[TYPE]", "OTAKU=1", "[SERVE]", "WINS=3", "[PASSWORD]", "PASSCODE2=3B4"};
 
 bool loadAll(TestGame& t)
 {
@@ -426,6 +450,128 @@ private slots:
         QCOMPARE(int(r.CONDITION), 12);
         QCOMPARE(int(r.BRAIN), 500);
         QCOMPARE(int(r.HAPPY), 0);
+    }
+
+    // However far a write gets before the disk refuses it, the saved pet stays byte for byte and
+    // the owner is told.
+    void failedWriteKeepsTheSave_data()
+    {
+        // Bytes that fit on the disk; below zero, counted back from the size of the new file.
+        QTest::addColumn<int>("fits");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("part of the file fits") << 300;
+        QTest::newRow("all but the last byte fits") << -1;
+    }
+
+    void failedWriteKeepsTheSave()
+    {
+        QFETCH(int, fits);
+        TestGame t;
+        const QByteArray user = windowsFile(windowsUserIni());
+        const QByteArray titles = windowsFile(kTitleLines);
+        writeBytes(t.file("user.ini"), user);
+        writeBytes(t.file("title.ini"), titles);
+        QVERIFY(loadAll(t));
+        t.game->rec.HP = 1;
+        t.game->rec.Titles[0] = 5;
+        t.game->rec.MessageText = QString(3000, QLatin1Char('x')); // not saved; the files stay small
+        const qint64 newSize = [&] {
+            TestGame probe;
+            QFile::copy(t.file("user.ini"), probe.file("user.ini"));
+            probe.game->rec = t.game->rec;
+            probe.game->mainForm = t.game->mainForm;
+            mdliniFile::fSave_UserData(*probe.game, 5);
+            return QFileInfo(probe.file("user.ini")).size();
+        }();
+        const qint64 limit = fits < 0 ? newSize + fits : fits;
+        bool saved = true;
+        {
+            FileSizeLimit disk(limit);
+            saved = mdliniFile::fSave_UserData(*t.game, 5);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readBytes(t.file("user.ini")), user);
+        QCOMPARE(readBytes(t.file("title.ini")), titles);
+        QDir::Filters files = QDir::Files | QDir::Hidden;
+        QCOMPARE(QDir(t.dir.path()).entryList({"*.ini*"}, files), (QStringList{"title.ini", "user.ini"}));
+        QCOMPARE(t.boxes.calls().size(), 1);
+        QVERIFY(t.boxes.calls().first().prompt.contains(QStringLiteral("ｴﾗｰ番号 : 70\r")));
+        if (limit > 0) // a disk with no room left cannot take the log line either
+            QVERIFY(readBytes(t.file("MipoError.log")).contains("mdliniFile/WriteProtect ErrorHandle:(70)"));
+    }
+
+    // A save that stops at any writer leaves both files as they were: values never reach the disk
+    // without the checksum that covers them.
+    void saveStoppedPartWayWritesNothing()
+    {
+        TestGame t;
+        const QByteArray user = windowsFile(windowsUserIni());
+        const QByteArray titles = windowsFile(kTitleLines);
+        writeBytes(t.file("user.ini"), user);
+        writeBytes(t.file("title.ini"), titles);
+        QVERIFY(loadAll(t));
+        t.game->rec.HP = 2;
+        // The title sum overflows when the checksums are computed, after every other writer ran.
+        t.game->rec.Titles[0] = 2147483647;
+        t.game->rec.Titles[1] = 1;
+        QVERIFY(!mdliniFile::fSave_UserData(*t.game, 5));
+        QCOMPARE(readBytes(t.file("user.ini")), user);
+        QCOMPARE(readBytes(t.file("title.ini")), titles);
+        QVERIFY(readBytes(t.file("MipoError.log")).contains("mdliniFile/WriteProtect ErrorHandle:(6)"));
+    }
+
+    // A save leaves only its files behind, and clears away the temporary files of a save that
+    // was killed before its rename.
+    void saveLeavesNoTemporaryFiles()
+    {
+        TestGame t;
+        writeBytes(t.file("user.ini"), windowsFile(windowsUserIni()));
+        writeBytes(t.file("user.ini.a1B2c3"), "[PROFILE]\r\nName=");
+        writeBytes(t.file("title.ini.ZZZZZZ"), QByteArray());
+        writeBytes(t.file("user.ini.keep"), "mine");
+        QVERIFY(loadAll(t));
+        QVERIFY(mdliniFile::fSave_UserData(*t.game, 5));
+        QVERIFY(mdliniFile::fSave_UserData(*t.game, 5));
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"title.ini", "user.ini", "user.ini.keep"}));
+    }
+
+    // A file that is there but cannot be read is reported with its name and never read as empty.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("user.ini too large") << "user.ini" << "large";
+        QTest::newRow("user.ini a folder") << "user.ini" << "folder";
+        QTest::newRow("user.ini not permitted") << "user.ini" << "denied";
+        QTest::newRow("title.ini too large") << "title.ini" << "large";
+        QTest::newRow("title.ini not permitted") << "title.ini" << "denied";
+    }
+
+    void unreadableFileIsReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        if (how == "denied" && ::geteuid() == 0)
+            QSKIP("root reads everything");
+        TestGame t;
+        writeBytes(t.file("user.ini"), windowsFile(windowsUserIni()));
+        writeBytes(t.file("title.ini"), windowsFile(kTitleLines));
+        if (how == "large") {
+            QFile f(t.file(file));
+            QVERIFY(f.resize(65 * 1024 * 1024)); // sparse: no real space used
+        } else if (how == "folder") {
+            QVERIFY(QFile::remove(t.file(file)));
+            QVERIFY(QDir(t.dir.path()).mkdir(file));
+        } else {
+            QFile::setPermissions(t.file(file), QFileDevice::WriteOwner);
+        }
+        const bool loaded = file == "user.ini" ? mdliniFile::GetUserProfile(*t.game) : loadAll(t);
+        QFile::setPermissions(t.file(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(!loaded);
+        QCOMPARE(t.boxes.calls().size(), 1);
+        QVERIFY2(t.boxes.calls().first().prompt.contains(file + QStringLiteral(" を読み込めません")),
+                 qPrintable(t.boxes.calls().first().prompt));
     }
 
     void readOnlyDirectoryKeepsThePet()
