@@ -49,7 +49,11 @@ StartupOutcome Main(Game& game)
         r.VER = versionNumber(RIVOD_VERSION_MAJOR, RIVOD_VERSION_MINOR, RIVOD_VERSION_PATCH);
         warnIfReadOnly(game);
 
-        if (!mdliniFile::GetUserProfile(game)) {
+        const ProfileLoad profile = loadUserProfile(game);
+        // A save that is there but fails to load has been reported; the form would overwrite it.
+        if (profile == ProfileLoad::Failed)
+            return;
+        if (profile == ProfileLoad::NoProfile) {
             r.LastAnswer = game.boxes().msgBox(QStringLiteral("まだ、あなたの名前もしらんとですよ…。"), vbOKOnly,
                                                QStringLiteral("君はだれ？"));
             // A partial profile may have left a name behind; only a registration replaces it.

@@ -11,17 +11,37 @@
 using namespace rivod;
 
 namespace {
-void writeUserIni(const QString& path, const QString& passcode)
+QStringList userIniLines(const QString& passcode)
 {
-    const QStringList lines = {
+    return {
         "[PROFILE]", "Name=たろう", "Mail=Error", "Sex=？", "Age=12", "Type=愛情不足",
         "[PETPROFILE]", "PetName=ミルク", "MAXHP=40", "HP=40", "MAXMP=30", "MP=30", "HAPPY=50", "MANPUKU=50",
         "MODEL=もこどり",
         "[PASSWORD]", "PASSCODE2=" + passcode};
+}
+
+QByteArray windowsFile(const QStringList& lines)
+{
+    QStringEncoder encoder("CP932");
+    return encoder(lines.join("\r\n") + "\r\n");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QStringEncoder encoder("CP932");
-    f.write(encoder(lines.join("\r\n") + "\r\n"));
+    f.write(bytes);
+}
+
+void writeUserIni(const QString& path, const QString& passcode)
+{
+    writeBytes(path, windowsFile(userIniLines(passcode)));
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -52,6 +72,47 @@ private slots:
         QCOMPARE(t.boxes.calls().first().title, QStringLiteral("君はだれ？"));
         QCOMPARE(t.windows.log(), QStringList{QStringLiteral("frmFirstProfile")});
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // A save that is there but fails to load is reported and start-up ends: no first-profile
+    // form, nothing written, the pet's file byte for byte.
+    void saveThatFailsToLoadIsKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("personality beyond 16 bits") << "OTAKU=40000" << "ｴﾗｰ番号 : 6\r";
+        QTest::newRow("too large to read") << "large" << "user.ini を読み込めません";
+        QTest::newRow("title.ini too large") << "title" << "title.ini を読み込めません";
+    }
+
+    void saveThatFailsToLoadIsKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reported);
+        TestGame t;
+        QStringList lines = userIniLines(QStringLiteral("0713"));
+        if (damage.contains('='))
+            lines.insert(lines.indexOf("[PETPROFILE]") + 1, damage);
+        const QByteArray user = windowsFile(lines);
+        writeBytes(t.file("user.ini"), user);
+        QByteArray expected = user;
+        if (damage == "large" || damage == "title") {
+            QFile f(t.file(damage == "large" ? "user.ini" : "title.ini"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(65 * 1024 * 1024)); // sparse: no real space used
+            if (damage == "large")
+                expected = readBytes(t.file("user.ini"));
+        }
+        QStringList files = QDir(t.dir.path()).entryList(QDir::Files);
+        files << "MipoError.log";
+        files.sort();
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::Ended);
+        QCOMPARE(t.boxes.calls().size(), 1);
+        QVERIFY2(t.boxes.calls().first().prompt.contains(reported), qPrintable(t.boxes.calls().first().prompt));
+        QVERIFY(!t.windows.log().contains(QStringLiteral("frmFirstProfile")));
+        QVERIFY(!t.windows.log().contains(QStringLiteral("showMainForm")));
+        QCOMPARE(readBytes(t.file("user.ini")), expected);
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), files);
     }
 
     void newOwnerIsGreeted()
