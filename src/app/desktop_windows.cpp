@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "app/coming_soon_window.h"
 #include "app/game.h"
+#include "care/serve_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
@@ -117,13 +118,12 @@ void DesktopWindows::showAboutWindow()
     m_splash->activateWindow();
 }
 
-// The windows below arrive with their own features; until then they open nothing.
-// Serving, the status window and battles are still to come; a stand-in answers the click.
 void DesktopWindows::showServeModal()
 {
-    ComingSoonWindow(QStringLiteral("frmServe"), QStringLiteral("なにか盛る"), m_main).exec();
+    showServeWindow(*m_game, m_main);
 }
 
+// The status window and battles are still to come; a stand-in answers the click.
 void DesktopWindows::showStatusWindow()
 {
     showModeless(new ComingSoonWindow(QStringLiteral("frmStatus"), QStringLiteral("詳細ステータス"), m_main));
