@@ -21,9 +21,8 @@ qint32 openAndCount(const QString& path, bool create)
 
 QString petWordFilePath(const Game& game)
 {
-    if (!isSafeFileName(game.rec.PetName))
-        return QString();
-    return game.appFile(game.rec.PetName + QStringLiteral(".dat"));
+    const QString fileName = safeFileName(game.rec.PetName, QStringLiteral(".dat"));
+    return fileName.isEmpty() ? QString() : game.appFile(fileName);
 }
 
 namespace mdlMain {

@@ -40,7 +40,7 @@ bool ErrorChack1stProfile(Game& game, FirstProfileEntries& e, FirstProfileField&
             return fail(QStringLiteral("ちょっと長すぎないか？\r\nできれば、一口で呼べるアダナみたいなのがいいんだけど…。"),
                         FirstProfileField::Text1);
         // The owner's name names the clone file given to friends.
-        if (!isSafeFileName(trimBlanks(e.Text1)))
+        if (safeFileName(trimBlanks(e.Text1), QStringLiteral(".mpo")).isEmpty())
             return fail(QStringLiteral("その名前は、ファイルの名前に使えない文字が入ってるみたい…。") + kUnsafeNameHint,
                         FirstProfileField::Text1);
         if (ansiLength(e.Text2) > 30)
@@ -65,7 +65,7 @@ bool ErrorChack1stProfile(Game& game, FirstProfileEntries& e, FirstProfileField&
         if (ansiLength(e.Text4) > 30)
             return fail(QStringLiteral("ちょっと長がいよ…\r\nもっとキュートなのにしてよ…。"), FirstProfileField::Text4);
         // The pet's name names its word file.
-        if (!isSafeFileName(trimBlanks(e.Text4)))
+        if (safeFileName(trimBlanks(e.Text4), QStringLiteral(".dat")).isEmpty())
             return fail(QStringLiteral("その名前じゃ、おいらの言葉をしまっておけないよ…。") + kUnsafeNameHint,
                         FirstProfileField::Text4);
         if (e.sexOption == 1)

@@ -4,8 +4,9 @@
 
 namespace rivod {
 
-bool isSafeFileName(const QString& name)
+bool isSafeFileName(const QString& fileName)
 {
+    const QString& name = fileName;
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (const QChar c : name) {
@@ -18,6 +19,12 @@ bool isSafeFileName(const QString& name)
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return !device.match(name).hasMatch();
+}
+
+QString safeFileName(const QString& name, const QString& extension)
+{
+    const QString fileName = name + extension;
+    return !name.isEmpty() && isSafeFileName(fileName) ? fileName : QString();
 }
 
 } // namespace rivod

@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), files);
     }
 
+    // The pet's word file is judged as the whole file name it gets, so a name ending in a dot
+    // learns words like any other; names that cannot name a file there are still refused.
+    void petNameNamesItsWordFile_data()
+    {
+        QTest::addColumn<QString>("petName");
+        QTest::addColumn<QString>("wordFile");
+        QTest::newRow("plain") << "ポチ" << "ポチ.dat";
+        QTest::newRow("ends in a dot") << "ポチ." << "ポチ..dat";
+        QTest::newRow("two dots") << ".." << "...dat";
+        QTest::newRow("device name") << "CON" << "";
+        QTest::newRow("separator") << "a\\b" << "";
+    }
+
+    void petNameNamesItsWordFile()
+    {
+        QFETCH(QString, petName);
+        QFETCH(QString, wordFile);
+        TestGame t;
+        QStringList lines = userIniLines(QStringLiteral("0713"));
+        lines.replaceInStrings(QStringLiteral("PetName=ミルク"), QStringLiteral("PetName=") + petName);
+        writeBytes(t.file("user.ini"), windowsFile(lines));
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QStringList expected = {"user.ini"};
+        if (wordFile.isEmpty()) {
+            QCOMPARE(t.boxes.calls().size(), 1);
+            QVERIFY(t.boxes.calls().first().prompt.contains(QStringLiteral("ｴﾗｰ番号 : 52\r")));
+            expected << "MipoError.log";
+        } else {
+            QVERIFY(t.boxes.calls().isEmpty());
+            expected << wordFile;
+        }
+        expected.sort();
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    }
+
     void newOwnerIsGreeted()
     {
         TestGame t(FakeRandom::Free);

@@ -80,6 +80,30 @@ private slots:
         QCOMPARE(e.Text4, petNameAfter);
     }
 
+    // Names are judged by the whole file they name: a trailing dot is fine before ".dat".
+    void acceptedNames_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("pet");
+        QTest::newRow("pet ending in a dot") << "たろう" << "ポチ.";
+        QTest::newRow("owner ending in a dot") << "たろう." << "ポチ";
+        QTest::newRow("dots only") << ".." << "...";
+    }
+
+    void acceptedNames()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, pet);
+        TestGame t;
+        FirstProfileEntries e = initialEntries();
+        e.Text1 = owner;
+        e.Text3 = QStringLiteral("20");
+        e.Text4 = pet;
+        FirstProfileField where;
+        QVERIFY(firstprofile::ErrorChack1stProfile(*t.game, e, where));
+        QVERIFY(t.boxes.calls().isEmpty());
+    }
+
     void acceptedEntries_data()
     {
         QTest::addColumn<int>("sex");
