@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 
 #include <cstdio>
 #include <memory>
@@ -57,7 +58,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("rivod"));
     QApplication::setApplicationVersion(versionText());
     setTimerSpeed(options.speed);
-    QApplication::setWindowIcon(QIcon(options.imageDir + QStringLiteral("/rivod.png")));
+    // Read as the PNG it is: guessing the format would load every image-format plugin.
+    QImageReader iconReader(options.imageDir + QStringLiteral("/rivod.png"), "png");
+    iconReader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
 
     Transcript transcript(options.transcriptFile);
     // The filter installed last sees an event first: a window's message line is written after
