@@ -5,6 +5,7 @@
 #include "lang/word_file.h"
 #include "record/ini_file.h"
 #include "record/checksum.h"
+#include "record/date_text.h"
 #include "record/personality.h"
 #include "record/profile_text.h"
 
@@ -24,9 +25,7 @@ QString deadIniPath(const Game& game)
 
 qint32 calendarDaysBetween(const QString& fromText, const QDateTime& to)
 {
-    const QDateTime from = QDateTime::fromString(fromText, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    if (!from.isValid())
-        raiseError(13);
+    const QDateTime from = dateTextOrRaise(fromText);
     return static_cast<qint32>(from.date().daysTo(to.date()));
 }
 

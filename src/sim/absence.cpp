@@ -2,6 +2,7 @@
 
 #include "app/error_handler.h"
 #include "app/game.h"
+#include "record/date_text.h"
 #include "sim/activity_effects.h"
 #include "sim/condition.h"
 #include "sim/life_events.h"
@@ -31,10 +32,7 @@ constexpr qint32 kLongestReplayHours = 288;
 // mismatch, as for any other unreadable date.
 QDateTime lastSaveTime(const Game& game)
 {
-    QDateTime t = QDateTime::fromString(game.rec.LASTTIME, QStringLiteral("yyyy/M/d H:m:s"));
-    if (!t.isValid())
-        raiseError(13);
-    return t;
+    return dateTextOrRaise(game.rec.LASTTIME);
 }
 
 // Now to the second, as the save file would write it.

@@ -3,15 +3,14 @@
 #include "app/error_handler.h"
 #include "app/game.h"
 #include "app/utilities.h"
+#include "record/date_text.h"
 #include "record/title_and_dead_files.h"
 
 namespace rivod {
 
 qint32 petAgeInDays(const Game& game)
 {
-    const QDateTime start = QDateTime::fromString(game.rec.START, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    if (!start.isValid())
-        raiseError(13);
+    const QDateTime start = dateTextOrRaise(game.rec.START);
     return static_cast<qint32>(start.date().daysTo(game.clock().now().date()));
 }
 

@@ -1,6 +1,8 @@
 // The start-up sequence with fake ports: its order, its early ends and the new owner's greeting.
 #include "app/startup.h"
 #include "record/first_profile.h"
+#include "record/title_and_dead_files.h"
+#include "sim/condition.h"
 #include "test_game.h"
 
 #include <QDir>
@@ -148,6 +150,22 @@ private slots:
         }
         expected.sort();
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    }
+
+    // Times written without leading zeros, as the Windows runtime also reads them, replay the
+    // absence and age the pet without a single error.
+    void datesWithoutLeadingZeros()
+    {
+        TestGame t(FakeRandom::Free);
+        QStringList lines = userIniLines(QStringLiteral("0713"));
+        lines << "[TIME]" << "START=2003/5/1 8:05:07" << "LASTTIME=2003/5/12 14:0:0";
+        writeBytes(t.file("user.ini"), windowsFile(lines));
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QCOMPARE(t.game->rec.MessageText, QStringLiteral("こんなに直ぐに逢いに来てくれるなんて、うれしいにょ。"));
+        // The age that the periodic step and the dead-pet record count from START.
+        QCOMPARE(petAgeInDays(*t.game), 11);
+        QCOMPARE(calendarDaysBetween(t.game->rec.START, t.clock.now()), 11);
+        QVERIFY(t.boxes.calls().isEmpty());
     }
 
     void newOwnerIsGreeted()
