@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/utilities.h"
 #include "record/ansi_text.h"
+#include "record/checksum.h"
 #include "record/ini_file.h"
 #include "record/profile_text.h"
 #include "record/safe_file_name.h"
@@ -104,17 +105,16 @@ bool WriteFirstProfile(Game& game, const FirstProfileEntries& e)
         r.HAPPY = roll(65, 100);
         r.MANPUKU = roll(40, 100);
 
-        if (!mdliniFile::WriteProfile(game)) {
-            // The owner is not registered until the whole profile is on disk.
-            r.Name = QStringLiteral("Error");
-            return;
-        }
+        // The profile, the times and the checksum in one write: a file left incomplete by an
+        // earlier owner may hold a checksum of its own, which must now match the new pet.
         IniFile ini(userIniPath(game));
+        writeProfileTo(game, ini);
         const QString now = game.nowText();
         r.START = now;
         r.LASTTIME = now;
         ini.writeString(QStringLiteral("TIME"), QStringLiteral("START"), now);
         ini.writeString(QStringLiteral("TIME"), QStringLiteral("LASTTIME"), now);
+        refreshStatsChecksum(r, ini);
         commitOrRaise(ini);
         result = true;
     });

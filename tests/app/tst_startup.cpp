@@ -188,6 +188,32 @@ private slots:
         QCOMPARE(QFile(t.file(QStringLiteral("ポチ.dat"))).size(), 0);
     }
 
+    // Registering over a file that an earlier owner left incomplete, with a checksum of its own,
+    // leaves a file that the next start accepts without punishment.
+    void registrationOverAnIncompleteSavePasses()
+    {
+        TestGame t(FakeRandom::Free);
+        QStringList lines = userIniLines(QStringLiteral("ABC"));
+        lines.removeAll(QStringLiteral("Sex=？"));
+        lines << "[COUNT]" << "BATTLE=3";
+        writeBytes(t.file("user.ini"), windowsFile(lines));
+        t.windows.onFirstProfile = [&] {
+            FirstProfileEntries e{QStringLiteral("はなこ"), QString(), 2, QStringLiteral("15"),
+                                  QStringLiteral("ふつうのひと"), QStringLiteral("ポチ")};
+            FirstProfileField focus;
+            QVERIFY(firstprofile::ErrorChack1stProfile(*t.game, e, focus));
+            QVERIFY(firstprofile::WriteFirstProfile(*t.game, e));
+        };
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QVERIFY(!readBytes(t.file("user.ini")).contains("PASSCODE2=ABC"));
+
+        TestGame next;
+        writeBytes(next.file("user.ini"), readBytes(t.file("user.ini")));
+        QCOMPARE(mdlMain::Main(*next.game), StartupOutcome::MainWindowShown);
+        QVERIFY(next.boxes.calls().isEmpty());
+        QCOMPARE(int(next.game->rec.Titles[22]), 0);
+    }
+
     void editedSaveIsPunishedBeforeTheWindowShows()
     {
         TestGame t(FakeRandom::Free);
