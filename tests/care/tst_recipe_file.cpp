@@ -4,6 +4,7 @@
 #include "care/recipe_file.h"
 #include "record/ansi_text.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void countFieldReadsItsLeadingNumber();
     void fullnessFieldMustBeAWholeNumber_data();
     void fullnessFieldMustBeAWholeNumber();
+    void bundledRecipeFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -158,6 +160,32 @@ void TestRecipeFile::fullnessFieldMustBeAWholeNumber()
     } catch (const RuntimeError& e) {
         QCOMPARE(e.number, error);
     }
+}
+
+void TestRecipeFile::bundledRecipeFiles()
+{
+    const QDir built(QStringLiteral(RIVOD_BUILT_RECIPE_DIR));
+    const QStringList files = built.entryList({QStringLiteral("*.rcp")}, QDir::Files);
+    QVERIFY2(files.size() >= 3, qPrintable(built.path()));
+    QStringList all;
+    for (const QString& name : files) {
+        const QByteArray bytes = fileBytes(built.filePath(name));
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes.size() % kDishRecordBytes, 0);
+        FixedRecordFile file(built.filePath(name), kDishFieldWidths);
+        QVERIFY(file.open(false));
+        for (qint64 i = 1; i <= file.count(); ++i) {
+            const DishRecord dish = DishRecord::fromFields(file.read(i));
+            QVERIFY(!dish.name.isEmpty());
+            QVERIFY(!dish.name.contains(QChar(QChar::ReplacementCharacter)));
+            QVERIFY(leadingNumber(dish.count) > 0);
+            QVERIFY(fullnessPoints(dish.fullness) > 0);
+            all << dish.name;
+        }
+    }
+    // Every special reaction has a dish to show it.
+    for (const char* word : {"魚", "うな重", "うな丼", "ピータン", "チョコパフェ"})
+        QVERIFY2(!all.filter(QString::fromUtf8(word)).isEmpty(), word);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeFile)

@@ -1,6 +1,7 @@
 #include "recipe_bytes.h"
 #include "sim_test_game.h"
 
+#include "care/recipe_folder.h"
 #include "care/serving.h"
 #include "record/ansi_text.h"
 
@@ -110,6 +111,7 @@ private slots:
     void drops();
 
     void deadPetClosesTheWindowAndDrawsNothing();
+    void startsAtTheOwnersCopyOfTheBundledRecipes();
 };
 
 void TestServing::servingRewritesOnlyTheCountOfItsRecord()
@@ -491,6 +493,31 @@ void TestServing::deadPetClosesTheWindowAndDrawsNothing()
     QVERIFY(!serveform::Form_Load(k.g.game, k.form));
     QCOMPARE(k.g.random.draws().size(), 0);
     QCOMPARE(k.g.boxes.calls().size(), 0);
+}
+
+void TestServing::startsAtTheOwnersCopyOfTheBundledRecipes()
+{
+    SimGame g;
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("recipes"))));
+    const QByteArray sweets = dishBytes(kChocolateParfait, "5", "15");
+    QVERIFY(writeFileBytes(data.filePath(QStringLiteral("recipes/甘味.rcp")), sweets));
+    QFile::setPermissions(data.filePath(QStringLiteral("recipes/甘味.rcp")), QFileDevice::ReadOwner);
+    g.game.setDataDir(data.path());
+
+    // The first time: a writable copy in the application directory.
+    const QString own = g.game.appFile(QStringLiteral("recipes"));
+    QCOMPARE(startingRecipeFolder(g.game), own);
+    QCOMPARE(fileBytes(own + QStringLiteral("/甘味.rcp")), sweets);
+    QVERIFY(QFileInfo(own + QStringLiteral("/甘味.rcp")).isWritable());
+
+    // Then the folder last used, as long as it is there.
+    const QString elsewhere = g.game.appFile(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    rememberRecipeFolder(g.game, elsewhere);
+    QCOMPARE(startingRecipeFolder(g.game), elsewhere);
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    QCOMPARE(startingRecipeFolder(g.game), own);
 }
 
 QTEST_GUILESS_MAIN(TestServing)
