@@ -216,6 +216,25 @@ QString fromAnsi(const QByteArray& cp932)
     return out;
 }
 
+bool ansiHolds(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80)
+            continue;
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString stored = fromAnsi(toAnsi(text.mid(i, length)));
+        if (stored == QStringLiteral("?") || stored.contains(QChar(QChar::ReplacementCharacter)))
+            return false;
+        i += length - 1;
+    }
+    return true;
+}
+
+QString asStoredInAnsi(const QString& text)
+{
+    return fromAnsi(toAnsi(text));
+}
+
 int ansiLength(const QString& text)
 {
     return int(toAnsi(text).size());

@@ -17,6 +17,14 @@ QByteArray toAnsi(const QString& text);
 // Text of CP932 bytes. Bytes that are not CP932 become U+FFFD.
 QString fromAnsi(const QByteArray& cp932);
 
+// True when CP932 holds every character of text. A character with a CP932 look-alike counts as
+// held: it is stored as that look-alike.
+bool ansiHolds(const QString& text);
+
+// text as it reads back from a CP932 file: look-alikes replaced, characters CP932 cannot hold
+// turned into '?'. Everything named after a text that is saved is named after this form.
+QString asStoredInAnsi(const QString& text);
+
 // Number of bytes text takes in CP932.
 int ansiLength(const QString& text);
 

@@ -168,6 +168,30 @@ private slots:
         QVERIFY(t.boxes.calls().isEmpty());
     }
 
+    // A name with a character that the file stores as a look-alike names its word file after the
+    // stored form, so every later start opens the same words.
+    void wordFileIsNamedAsTheNameIsStored()
+    {
+        TestGame t(FakeRandom::Free);
+        t.windows.onFirstProfile = [&] {
+            FirstProfileEntries e{QStringLiteral("はなこ"), QString(), 2, QStringLiteral("15"),
+                                  QStringLiteral("ふつうのひと"), QStringLiteral("ぴこ〜")};
+            FirstProfileField focus;
+            QVERIFY(firstprofile::ErrorChack1stProfile(*t.game, e, focus));
+            QVERIFY(firstprofile::WriteFirstProfile(*t.game, e));
+        };
+        QCOMPARE(mdlMain::Main(*t.game), StartupOutcome::MainWindowShown);
+        QCOMPARE(t.game->rec.PetName, QStringLiteral("ぴこ～"));
+        QVERIFY(readBytes(t.file("user.ini")).contains("PetName=\x82\xd2\x82\xb1\x81\x60\r\n"));
+
+        TestGame next;
+        writeBytes(next.file("user.ini"), readBytes(t.file("user.ini")));
+        QFile::copy(t.file("ぴこ～.dat"), next.file("ぴこ～.dat"));
+        QCOMPARE(mdlMain::Main(*next.game), StartupOutcome::MainWindowShown);
+        QVERIFY(next.boxes.calls().isEmpty());
+        QCOMPARE(QDir(next.dir.path()).entryList({"*.dat"}, QDir::Files), QStringList{"ぴこ～.dat"});
+    }
+
     void newOwnerIsGreeted()
     {
         TestGame t(FakeRandom::Free);

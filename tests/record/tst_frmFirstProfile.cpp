@@ -48,6 +48,18 @@ private slots:
         QTest::newRow("pet of 16 double-byte") << "Text4" << QString(16, QChar(0x3042)) << "ちょっと長がいよ…\r\nもっとキュートなのにしてよ…。" << int(FirstProfileField::Text4) << QString(16, QChar(0x3042));
         QTest::newRow("pet with a control character") << "Text4" << "ポ\tチ" << "" << int(FirstProfileField::Text4) << "ポ\tチ";
         QTest::newRow("pet named like a device") << "Text4" << "nul" << "" << int(FirstProfileField::Text4) << "nul";
+        // The save file holds CP932; what it cannot hold would come back as '?'.
+        const QString unstorable = QStringLiteral("その名前には、記録できない文字が入ってるみたい…。\r\n（絵文字など、記録のファイルに書けない文字は使えません）");
+        QTest::newRow("owner with an emoji") << "Text1" << "ぴこ😀" << unstorable << int(FirstProfileField::Text1) << "ぺっとの名前";
+        QTest::newRow("owner with u umlaut") << "Text1" << "Müller" << unstorable << int(FirstProfileField::Text1) << "ぺっとの名前";
+        QTest::newRow("pet with an emoji") << "Text4" << "ぴこ😀" << unstorable << int(FirstProfileField::Text4) << "ぴこ😀";
+        QTest::newRow("pet with a replacement character") << "Text4" << "ぴこ\uFFFD" << unstorable << int(FirstProfileField::Text4) << "ぴこ\uFFFD";
+        QTest::newRow("pet with a no-break space") << "Text4" << "ぴ\u00A0こ" << unstorable << int(FirstProfileField::Text4) << "ぴ\u00A0こ";
+        QTest::newRow("pet with a yen sign") << "Text4" << "ぴこ¥" << "" << int(FirstProfileField::Text4) << "ぴこ¥";
+        // "Error" in the save file means that nobody is registered.
+        QTest::newRow("owner called Error") << "Text1" << "Error" << "" << int(FirstProfileField::Text1) << "ぺっとの名前";
+        QTest::newRow("owner called Error with blanks") << "Text1" << " Error " << "" << int(FirstProfileField::Text1) << "ぺっとの名前";
+        QTest::newRow("owner type Error") << "Combo1" << "Error" << "選択してください。" << int(FirstProfileField::Combo1) << "ぺっとの名前";
     }
 
     void checks()
@@ -88,6 +100,7 @@ private slots:
         QTest::newRow("pet ending in a dot") << "たろう" << "ポチ.";
         QTest::newRow("owner ending in a dot") << "たろう." << "ポチ";
         QTest::newRow("dots only") << ".." << "...";
+        QTest::newRow("look-alikes are stored as their twins") << "たろう−" << "ぴこ〜";
     }
 
     void acceptedNames()
