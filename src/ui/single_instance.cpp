@@ -3,22 +3,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 namespace rivod {
 
 namespace {
-
-QString defaultLockDir()
-{
-    // Without a session's runtime folder Qt would warn and invent one; the temporary folder does.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return QDir::tempPath();
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
 
 QString canonicalDir(const QString& dir)
 {
@@ -29,14 +19,14 @@ QString canonicalDir(const QString& dir)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& lockDir)
-    : m_lockDir(lockDir.isEmpty() ? defaultLockDir() : lockDir)
-{}
+SingleInstance::SingleInstance(const QString& lockDir) : m_lockDir(lockDir) {}
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::lockFilePath(const QString& lockDir, const QString& appDir)
 {
+    if (lockDir.isEmpty())
+        return QDir(canonicalDir(appDir)).filePath(QStringLiteral(".rivod.lock"));
     const QByteArray hash =
         QCryptographicHash::hash(canonicalDir(appDir).toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     return QDir(lockDir).filePath(QStringLiteral("rivod-%1.lock").arg(QString::fromLatin1(hash)));

@@ -8,13 +8,16 @@
 
 namespace rivod {
 
-// One running copy per application directory: a lock file named after a hash of the
-// directory's canonical path, kept until the process ends. Copies with different application
-// directories do not see each other. A lock left by a copy that died is taken over.
+// One running copy per application directory: a lock file kept until the process ends. The lock
+// lives in the application directory itself, so every copy that works on that directory sees it,
+// whatever session, sandbox or environment it was started from. Copies with different
+// application directories do not see each other. A lock left by a copy that died is taken over.
 class SingleInstance : public SingleInstancePort
 {
 public:
-    // lockDir: where lock files live; empty for the user's runtime folder (or the temp folder).
+    // lockDir: empty for the lock in the application directory (".rivod.lock"); otherwise a
+    // folder shared by all copies that holds one lock per directory, named after a hash of the
+    // directory's canonical path.
     explicit SingleInstance(const QString& lockDir = QString());
     ~SingleInstance() override;
 
