@@ -142,6 +142,9 @@ void frmMipoMain::buildControls()
     fldCondition = named(new QLabel(Frame1), "fldCondition");
     fldCondition->setGeometry(224, 27, 150, 18);
     fldCondition->setToolTip(QStringLiteral("ペットの現在の体調です。"));
+    // Names and messages come from the save file and the owner: shown as they are, never as markup.
+    for (QLabel* l : {TextWindow, TextWindow2, fldPETname, fldCondition})
+        l->setTextFormat(Qt::PlainText);
 
     Frame3 = named(new QGroupBox(QStringLiteral("行動メニュー"), Frame1), "Frame3");
     Frame3->setGeometry(px(2880), px(720), px(2535), px(1095));

@@ -22,6 +22,7 @@ frmDeaD::frmDeaD(Game& game, QWidget* parent) : QDialog(parent)
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setAlignment(Qt::AlignCenter);
+    text->setTextFormat(Qt::PlainText); // the names come from the save file
     text->setText(game.rec.PetName + QStringLiteral("はその短い人生を\n") + game.rec.Name +
                   QStringLiteral("と一緒に過ごした。\n\nGAME  OVER"));
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -108,6 +109,9 @@ QString QtMessageBoxes::inputBox(const QString& prompt, const QString& title, co
     QInputDialog dialog(ownerWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayText(prompt));
+    // Prompts carry names from the save file: shown as they are, never as markup.
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
