@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "record/ansi_text.h"
+#include "record/file_replace.h"
 
 #include <QFile>
 
@@ -29,7 +30,8 @@ void ErrorHandle(Game& game, qint32 number, const QString& description, const QS
     const QString line = errorLogLine(game.nowText(), location, number, description);
     QFile log(game.appFile(QStringLiteral("MipoError.log")));
     bool logged = false;
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // A log planted as a link to a file outside the folder is not written through.
+    if (writeStaysInFolder(log.fileName()) && log.open(QIODevice::WriteOnly | QIODevice::Append)) {
         const QByteArray bytes = toAnsi(line) + "\r\n";
         logged = log.write(bytes) == bytes.size() && log.flush();
     }

@@ -1,6 +1,7 @@
 #include "record/fixed_record_file.h"
 
 #include "record/ansi_text.h"
+#include "record/file_replace.h"
 
 namespace rivod {
 
@@ -24,7 +25,13 @@ bool FixedRecordFile::open(bool create)
         m_errorString = QStringLiteral("%1 does not exist").arg(m_file.fileName());
         return false;
     }
-    if (m_file.open(QIODevice::ReadWrite)) {
+    // A link planted in the folder must not lead a write to a file outside it.
+    const bool writable = writeStaysInFolder(m_file.fileName());
+    if (!writable && !m_file.exists()) {
+        m_errorString = QStringLiteral("%1 is a link to a file outside its folder").arg(m_file.fileName());
+        return false;
+    }
+    if (writable && m_file.open(QIODevice::ReadWrite)) {
         m_errorString.clear();
         return true;
     }
