@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -11,8 +12,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace rivod::ownerinput {
 
@@ -67,16 +72,32 @@ QWidget* dropReceiver(QWidget* widget, QPoint* pos)
     return receiver;
 }
 
+// Where a person clicks a control: a check box or an option button on its indicator (a box
+// stretched by its layout answers only around its indicator and caption), anything else in
+// its middle.
+QPoint clickPoint(const QWidget* widget)
+{
+    const bool check = qobject_cast<const QCheckBox*>(widget) != nullptr;
+    if (check || qobject_cast<const QRadioButton*>(widget)) {
+        const int indicator = widget->style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget);
+        const int x = widget->layoutDirection() == Qt::RightToLeft ? widget->width() - 1 - indicator / 2 - 1
+                                                                   : indicator / 2 + 1;
+        return {std::clamp(x, 0, std::max(0, widget->width() - 1)), widget->height() / 2};
+    }
+    return widget->rect().center();
+}
+
 } // namespace
 
 void click(QWidget* widget)
 {
-    clickAt(widget, widget->rect().center(), false);
+    clickAt(widget, clickPoint(widget), false);
 }
 
 void doubleClick(QWidget* widget)
 {
-    clickAt(widget, widget->rect().center(), true);
+    clickAt(widget, clickPoint(widget), true);
 }
 
 bool clickItem(QAbstractItemView* view, const QModelIndex& index, bool doubleClick)
