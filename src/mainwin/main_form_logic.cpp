@@ -114,15 +114,20 @@ void Window_Mode(Game& game)
         }
         f.PrpWindowMode = mode == 0 ? 2 : (mode == 2 ? 1 : (mode == 1 ? 0 : 2));
 
+        // In 64 bits: a saved position may be anywhere in the 32-bit range.
         const QSize screen = game.windows().screenSizeTwips();
-        if (f.top + f.height >= screen.height())
-            f.top = screen.height() - f.height - 1;
-        if (f.left + f.width >= screen.width())
-            f.left = screen.width() - f.width - 1;
-        if (f.top <= 0)
-            f.top = 1;
-        if (f.left <= 0)
-            f.left = 1;
+        qint64 top = f.top;
+        qint64 left = f.left;
+        if (top + f.height >= screen.height())
+            top = qint64(screen.height()) - f.height - 1;
+        if (left + f.width >= screen.width())
+            left = qint64(screen.width()) - f.width - 1;
+        if (top <= 0)
+            top = 1;
+        if (left <= 0)
+            left = 1;
+        f.top = static_cast<qint32>(top);
+        f.left = static_cast<qint32>(left);
     });
     refresh(game);
 }

@@ -1,6 +1,7 @@
 // The main window's rules without a window: the game clock, the picture tick, the bars, the layouts.
 #include "app/utilities.h"
 #include "mainwin/main_form_logic.h"
+#include "record/save_file.h"
 #include "test_game.h"
 
 #include <QFile>
@@ -154,6 +155,34 @@ private slots:
         f.PrpWindowMode = 2;
         mainform::Window_Mode(*t.game);
         QCOMPARE(QPoint(f.left, f.top), expected);
+    }
+
+    // Positions anywhere in the 32-bit range, as a save file may hold them, put the window on
+    // the screen without overflowing.
+    void extremeSavedPositionLandsOnScreen_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QByteArray>("top");
+        QTest::newRow("largest") << QByteArray("2147483647") << QByteArray("2147483647");
+        QTest::newRow("smallest") << QByteArray("-2147483648") << QByteArray("-2147483648");
+        QTest::newRow("just below the largest") << QByteArray("2147481000") << QByteArray("2147483000");
+        QTest::newRow("beyond 32 bits") << QByteArray("99999999999") << QByteArray("4294967295");
+    }
+
+    void extremeSavedPositionLandsOnScreen()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, top);
+        TestGame t;
+        QFile file(t.file("user.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[POSITION]\r\nLeft=" + left + "\r\nTop=" + top + "\r\nMode=2\r\n");
+        file.close();
+        QVERIFY(mdliniFile::GetState(*t.game));
+        const MainFormState& f = t.game->mainForm;
+        const QSize screen = t.windows.screenSizeTwips();
+        QVERIFY2(f.left >= 1 && f.left + f.width < screen.width(), qPrintable(QString::number(f.left)));
+        QVERIFY2(f.top >= 1 && f.top + f.height < screen.height(), qPrintable(QString::number(f.top)));
     }
 
     void closingSavesOnlyALivingPet()
