@@ -196,7 +196,13 @@ FutartWindows::~FutartWindows()
 
 void FutartWindows::open(int index)
 {
-    if (index < 0 || index >= int(m_slots.size()) || m_slots[index])
+    if (index < 0 || index >= int(m_slots.size()))
+        return;
+    // A new prank shows its button: an old prank whose button was already clicked (an empty
+    // frame, perhaps a runner still about) gives way to it. A button still shown stays.
+    if (index == futart::kFakeButton && m_slots[index] && m_slots[index]->picFutart->isHidden())
+        unloadAll();
+    if (m_slots[index])
         return;
     auto* window = new frmFutart(m_game, *this, static_cast<qint16>(index));
     m_slots[index] = window;

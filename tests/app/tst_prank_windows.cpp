@@ -61,6 +61,7 @@ private slots:
     void catchingTheRunnerEndsThePrank();
     void closingTheButtonClosesTheRunner();
     void missingPictureGetsADrawnButton();
+    void newPrankAfterAClickedButtonShowsItsButton();
 };
 
 void TestPrankWindows::fifteenCoursesThenTheRunnerGivesUp()
@@ -287,6 +288,29 @@ void TestPrankWindows::missingPictureGetsADrawnButton()
     QCOMPARE(picture.size(), QSize(80, 30));
     shoot(f.window(0), QStringLiteral("futart-drawn-button"));
     f.window(0)->close();
+}
+
+// A prank while the earlier prank's button has been clicked (its frame empty, its runner still
+// about) replaces the old prank with a new, visible button.
+void TestPrankWindows::newPrankAfterAClickedButtonShowsItsButton()
+{
+    WindowsFixture f;
+    f.windows.openFutartWindow(0);
+    QPointer<frmFutart> oldButton = f.window(0);
+    QTest::mouseClick(oldButton->picFutart, Qt::LeftButton);
+    QPointer<frmFutart> oldRunner = f.window(1);
+    QVERIFY(oldRunner);
+    oldRunner->runnerTimer->stop();
+
+    f.windows.openFutartWindow(0);
+    frmFutart* button = f.window(0);
+    QVERIFY(button && button != oldButton);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->picFutart->isVisible());
+    QVERIFY(!f.window(1));
+    QVERIFY(!oldButton || !oldButton->isVisible());
+    QVERIFY(!oldRunner || !oldRunner->isVisible());
+    button->close();
 }
 
 QTEST_MAIN(TestPrankWindows)
