@@ -6,6 +6,8 @@ set -euo pipefail
 build=${1:-build}
 idle=${2:-60}
 binary=$(realpath "$build/bin/rivod")
+[ -x "$binary" ] || { echo "startup_and_idle: $binary is missing: build rivod first" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "startup_and_idle: xvfb-run is needed (package xvfb)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
@@ -20,20 +22,39 @@ printf '%s\r\n' '[PROFILE]' 'Name=bench' 'Mail=Error' 'Sex=?' 'Age=20' 'Type=ben
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -euo pipefail
   work='"$work"'; binary='"$binary"'; idle='"$idle"'
+  # Waits at most 15 s for the main window; fails at once if the program ends before it.
+  await_main_window() {
+    local deadline=$(( $(date +%s) + 15 ))
+    until grep -q "frmMipoMain	shown" "$work/transcript" 2>/dev/null; do
+      if ! kill -0 "$1" 2>/dev/null; then
+        wait "$1" && status=0 || status=$?
+        echo "startup_and_idle: rivod ended (status $status) before showing its main window" >&2
+        exit 1
+      fi
+      if [ "$(date +%s)" -ge "$deadline" ]; then
+        kill "$1" 2>/dev/null || true
+        echo "startup_and_idle: rivod showed no main window within 15 s" >&2
+        exit 1
+      fi
+      sleep 0.002
+    done
+  }
   shown_ms=()
   for i in 1 2 3 4 5; do
     rm -f "$work/transcript"
     start=$(date +%s%N)
     RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers" RIVOD_TRANSCRIPT="$work/transcript" \
       RIVOD_QUIT_AFTER=1 "$binary" & pid=$!
-    until grep -q "frmMipoMain	shown" "$work/transcript" 2>/dev/null; do sleep 0.002; done
+    await_main_window $pid
     shown_ms+=($(( ($(date +%s%N) - start) / 1000000 )))
     wait $pid
   done
   echo "launch to main window shown (ms, 5 runs): ${shown_ms[*]}"
 
+  rm -f "$work/transcript"
   RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers" RIVOD_TRANSCRIPT="$work/transcript" \
     RIVOD_QUIT_AFTER=$((idle + 10)) "$binary" & pid=$!
+  await_main_window $pid
   sleep 5
   ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
   t0=$(ticks)

@@ -13,6 +13,13 @@ set -eu
 
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-20}
+fail() { echo "swim_cpu: $*" >&2; exit 1; }
+for program in rivod bench_swim; do
+    [ -x "$build/bin/$program" ] || fail "$build/bin/$program is missing: build it first"
+done
+for tool in Xvfb xwininfo python3; do
+    command -v "$tool" >/dev/null || fail "$tool is needed"
+done
 work=$(mktemp -d)
 xvfb_pid=
 rivod_pid=
@@ -26,7 +33,14 @@ trap cleanup EXIT INT TERM
 # An X server on a free display of its own.
 Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$work/display" 2>/dev/null &
 xvfb_pid=$!
-while [ ! -s "$work/display" ]; do sleep 0.1; done
+# Each wait below has a time limit and gives up as soon as what it waits for has ended.
+tries=0
+while [ ! -s "$work/display" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended while starting"
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "Xvfb did not start within 10 s"
+    sleep 0.1
+done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
@@ -35,7 +49,11 @@ hz=$(getconf CLK_TCK)
 percent() { awk -v t="$1" -v s="$2" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / s }'; }
 
 echo "== bench_swim (real main window, in-process)"
-RIVOD_SWIM_SECONDS=$seconds "$build/bin/bench_swim" stepCost swimCpuShare 2>&1 | grep -E 'RESULT|msecs|QINFO'
+status=0
+RIVOD_SWIM_SECONDS=$seconds timeout $((3 * seconds + 60)) "$build/bin/bench_swim" stepCost swimCpuShare \
+    >"$work/bench_swim.log" 2>&1 || status=$?
+grep -E 'RESULT|msecs|QINFO' "$work/bench_swim.log" || true
+[ "$status" -eq 0 ] || { cat "$work/bench_swim.log" >&2; fail "bench_swim failed or timed out (status $status)"; }
 
 # Clicks the middle of a window's child, by the window's absolute position on the screen.
 click() {
@@ -55,12 +73,25 @@ PY
 
 start_rivod() {
     rm -rf "$work/home"
-    RIVOD_SWIM_SAVE="$work/home" "$build/bin/bench_swim" prepareSwimmerSave >/dev/null 2>&1
+    RIVOD_SWIM_SAVE="$work/home" "$build/bin/bench_swim" prepareSwimmerSave >"$work/prepare.log" 2>&1 \
+        || { cat "$work/prepare.log" >&2; fail "bench_swim could not prepare the save"; }
     : >"$work/answers"
     RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers" RIVOD_TRANSCRIPT="$work/transcript" \
-        "$build/bin/rivod" >/dev/null 2>&1 &
+        "$build/bin/rivod" >/dev/null 2>"$work/rivod.log" &
     rivod_pid=$!
-    until xwininfo -name 'ミルポコ' 2>/dev/null | grep -q IsViewable; do sleep 0.2; done
+    tries=0
+    until xwininfo -name 'ミルポコ' 2>/dev/null | grep -q IsViewable; do
+        if ! kill -0 "$rivod_pid" 2>/dev/null; then
+            status=0
+            wait "$rivod_pid" || status=$?
+            rivod_pid=
+            cat "$work/rivod.log" >&2
+            fail "rivod ended (status $status) before showing its main window"
+        fi
+        tries=$((tries + 1))
+        [ "$tries" -le 75 ] || fail "rivod showed no main window within 15 s"
+        sleep 0.2
+    done
     sleep 1
 }
 
