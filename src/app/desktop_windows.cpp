@@ -61,11 +61,31 @@ void DesktopWindows::setMainFormTopmost(bool on)
     m_main->setTopmost(on);
 }
 
+const QScreen* DesktopWindows::mainFormScreen() const
+{
+    if (m_game) {
+        const MainFormState& f = m_game->mainForm;
+        const QPoint centre((qint64(f.left) + f.width / 2) / kTwipsPerPixel, (qint64(f.top) + f.height / 2) / kTwipsPerPixel);
+        if (const QScreen* under = QGuiApplication::screenAt(centre))
+            return under;
+    }
+    return m_main && m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+}
+
 QSize DesktopWindows::screenSizeTwips() const
 {
-    const QScreen* screen = m_main && m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = mainFormScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     return pixels * kTwipsPerPixel;
+}
+
+QRect DesktopWindows::screenAreaTwips() const
+{
+    // Qt's coordinates are device-independent pixels, so on a screen scaled by 2 a twip covers as
+    // much of the glass as on any other and the pet swims at the same physical speed.
+    const QScreen* screen = mainFormScreen();
+    const QRect pixels = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QRect(pixels.topLeft() * kTwipsPerPixel, pixels.size() * kTwipsPerPixel);
 }
 
 void DesktopWindows::showFirstProfileModal()

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QScreen;
+
 namespace rivod {
 
 class Game;
@@ -28,6 +30,7 @@ public:
     void unloadMainForm() override;
     void setMainFormTopmost(bool on) override;
     QSize screenSizeTwips() const override;
+    QRect screenAreaTwips() const override;
     void showFirstProfileModal() override;
     void showDeathScreenModal() override;
     void mainFormMoved() override;
@@ -44,6 +47,8 @@ public:
 
 private:
     static void showModeless(QWidget* window);
+    // The screen under the main window's centre (as its state places it), else its own screen.
+    const QScreen* mainFormScreen() const;
 
     Game* m_game = nullptr;
     QPointer<frmMipoMain> m_main;

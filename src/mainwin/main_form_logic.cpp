@@ -114,18 +114,21 @@ void Window_Mode(Game& game)
         }
         f.PrpWindowMode = mode == 0 ? 2 : (mode == 2 ? 1 : (mode == 1 ? 0 : 2));
 
-        // In 64 bits: a saved position may be anywhere in the 32-bit range.
-        const QSize screen = game.windows().screenSizeTwips();
+        // In 64 bits: a saved position may be anywhere in the 32-bit range. The area is that of
+        // the screen the window is on, which need not start at the desktop's origin.
+        const QRect area = game.windows().screenAreaTwips();
+        const qint64 areaTop = area.top();
+        const qint64 areaLeft = area.left();
         qint64 top = f.top;
         qint64 left = f.left;
-        if (top + f.height >= screen.height())
-            top = qint64(screen.height()) - f.height - 1;
-        if (left + f.width >= screen.width())
-            left = qint64(screen.width()) - f.width - 1;
-        if (top <= 0)
-            top = 1;
-        if (left <= 0)
-            left = 1;
+        if (top + f.height >= areaTop + area.height())
+            top = areaTop + area.height() - f.height - 1;
+        if (left + f.width >= areaLeft + area.width())
+            left = areaLeft + area.width() - f.width - 1;
+        if (top <= areaTop)
+            top = areaTop + 1;
+        if (left <= areaLeft)
+            left = areaLeft + 1;
         f.top = static_cast<qint32>(top);
         f.left = static_cast<qint32>(left);
     });

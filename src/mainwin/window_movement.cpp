@@ -15,24 +15,24 @@ constexpr qint32 kMaxStep = 400;
 // Per cent chance per step of a new course.
 constexpr qint32 kCourseChangeChance = 3;
 
-// Bounces one axis off the edges 0 and screenLength: a position at or beyond an edge is put
-// just inside it and the step turns round. The far edge is tested after the near one, so a
-// window that does not fit between them can bounce twice in one step.
-qint64 bounce(qint64 position, qint64 length, qint64 screenLength, Int32& step, Int32& bounces)
+// Bounces one axis off the edges of the screen's area, start and end: a position at or beyond an
+// edge is put just inside it and the step turns round. The far edge is tested after the near
+// one, so a window that does not fit between them can bounce twice in one step.
+qint64 bounce(qint64 position, qint64 length, qint64 start, qint64 end, Int32& step, Int32& bounces)
 {
-    if (position <= 0) {
+    if (position <= start) {
         step = -step;
         bounces += 1;
-        position = 1;
+        position = start + 1;
     }
-    if (position + length >= screenLength) {
+    if (position + length >= end) {
         step = -step;
         bounces += 1;
-        position = screenLength - length - 1;
+        position = end - length - 1;
     }
     // A window larger than the screen would end up beyond the top or left edge; keep its caption
     // on the screen so it can still be grabbed.
-    return position < 0 ? 0 : position;
+    return position < start ? start : position;
 }
 } // namespace
 
@@ -59,12 +59,15 @@ bool Event_WindowMoveRound(Game& game, Int32& bounces)
     trap(game, "mdlEvent/Event_WindowMoveRound ", [&] {
         PetRecord& r = game.rec;
         MainFormState& f = game.mainForm;
-        const QSize screen = game.windows().screenSizeTwips();
+        // The screen the window is on, wherever it lies on the desktop.
+        const QRect area = game.windows().screenAreaTwips();
         // In 64 bits, so that a position far off the screen cannot overflow before it is pulled back.
         const qint64 top = qint64(f.top) + r.MoveStepY.value();
         const qint64 left = qint64(f.left) + r.MoveStepX.value();
-        f.top = static_cast<qint32>(bounce(top, f.height, screen.height(), r.MoveStepY, bounces));
-        f.left = static_cast<qint32>(bounce(left, f.width, screen.width(), r.MoveStepX, bounces));
+        f.top = static_cast<qint32>(
+            bounce(top, f.height, area.top(), qint64(area.top()) + area.height(), r.MoveStepY, bounces));
+        f.left = static_cast<qint32>(
+            bounce(left, f.width, area.left(), qint64(area.left()) + area.width(), r.MoveStepX, bounces));
         if (mdlMain::RandomBetween(game, 1, 100) <= kCourseChangeChance) {
             bounces = 0;
             Event_WindowMoveStart(game);

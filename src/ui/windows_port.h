@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 #include "friends/battle_setup.h"
@@ -29,6 +30,10 @@ public:
 
     // The screen size in twips.
     virtual QSize screenSizeTwips() const = 0;
+    // The part of the desktop the main window may use, in twips of the desktop's coordinates: the
+    // available area of the screen the window is on, which need not start at the origin when
+    // there are several screens.
+    virtual QRect screenAreaTwips() const { return QRect(QPoint(0, 0), screenSizeTwips()); }
 
     // Shows the first-profile form modally and returns when it has closed.
     virtual void showFirstProfileModal() = 0;

@@ -45,6 +45,8 @@ private slots:
     void minimisingStopsAfterCurrentStep();
     void errorInStepStopsSwim();
     void longSwimStaysOnScreen();
+    void swimStaysOnItsOwnScreen_data();
+    void swimStaysOnItsOwnScreen();
 };
 
 void TestWindowMovement::startChoosesCourse_data()
@@ -353,3 +355,52 @@ void TestWindowMovement::longSwimStaysOnScreen()
 
 QTEST_GUILESS_MAIN(TestWindowMovement)
 #include "tst_window_movement.moc"
+
+// With several screens, or one that does not start at the desktop's origin, the pet bounces at the
+// edges of the screen it is on and never leaves it.
+void TestWindowMovement::swimStaysOnItsOwnScreen_data()
+{
+    QTest::addColumn<QRect>("area"); // in pixels
+    QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1024);
+    QTest::newRow("screen left of the origin") << QRect(-1280, 0, 1280, 984);
+    QTest::newRow("screen below, panel at its top") << QRect(0, 1110, 1920, 1050);
+    QTest::newRow("primary with a panel at the left") << QRect(64, 0, 1856, 1080);
+}
+
+void TestWindowMovement::swimStaysOnItsOwnScreen()
+{
+    QFETCH(QRect, area);
+    TestGame t;
+    SeededRandom random(7);
+    Ports ports;
+    ports.boxes = &t.boxes;
+    ports.random = &random;
+    ports.clock = &t.clock;
+    ports.shell = &t.shell;
+    ports.power = &t.power;
+    ports.instance = &t.instance;
+    ports.windows = &t.windows;
+    Game game(t.dir.path(), ports);
+    const QRect twips(area.topLeft() * 15, area.size() * 15);
+    t.windows.setScreenAreaTwips(twips);
+    MainFormState& f = game.mainForm;
+    f.width = 2845;
+    f.height = 2545;
+    f.left = twips.center().x();
+    f.top = twips.center().y();
+    // A saved position on that screen stays where it is.
+    f.PrpWindowMode = 2;
+    mainform::Window_Mode(game);
+    QCOMPARE(QPoint(f.left, f.top), twips.center());
+
+    mdlEvent::Event_WindowMoveStart(game);
+    int bounces = 0;
+    for (int i = 0; i < 5000; ++i) {
+        Int32 counted = 0;
+        QVERIFY(mdlEvent::Event_WindowMoveRound(game, counted));
+        bounces += counted;
+        const QRect window(f.left, f.top, f.width, f.height);
+        QVERIFY2(twips.contains(window), qPrintable(QStringLiteral("step %1: %2,%3").arg(i).arg(f.left).arg(f.top)));
+    }
+    QVERIFY(bounces > 10);
+}

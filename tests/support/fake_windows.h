@@ -35,7 +35,8 @@ public:
         }
     }
     void setMainFormTopmost(bool on) override { m_log << (on ? QStringLiteral("topmost") : QStringLiteral("ordinary")); }
-    QSize screenSizeTwips() const override { return m_screen; }
+    QSize screenSizeTwips() const override { return m_screen.size(); }
+    QRect screenAreaTwips() const override { return m_screen; }
     void showFirstProfileModal() override
     {
         m_log << QStringLiteral("frmFirstProfile");
@@ -49,7 +50,8 @@ public:
     void showStatusWindow() override { m_log << QStringLiteral("frmStatus"); }
     void startBattle(const BattleSetup& setup) override { m_log << QStringLiteral("frmBattle ") + setup.petname; }
 
-    void setScreenSizeTwips(QSize size) { m_screen = size; }
+    void setScreenSizeTwips(QSize size) { m_screen = QRect(QPoint(0, 0), size); }
+    void setScreenAreaTwips(QRect area) { m_screen = area; }
     const QStringList& log() const { return m_log; }
     int changes() const { return m_changes; }
     int moves() const { return m_moves; }
@@ -60,7 +62,7 @@ public:
 private:
     Game* m_game = nullptr;
     QStringList m_log;
-    QSize m_screen{1024 * 15, 768 * 15};
+    QRect m_screen{0, 0, 1024 * 15, 768 * 15};
     int m_changes = 0;
     int m_moves = 0;
 };
