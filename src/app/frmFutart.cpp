@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace rivod {
 
 namespace {
@@ -154,12 +156,21 @@ bool frmFutart::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmFutart::pictureClicked()
+template <typename ShowBox>
+bool frmFutart::withBox(ShowBox&& showBox)
 {
     const QPointer<frmFutart> self(this);
-    const futart::PictureClick outcome = futart::picFutart_Click(m_game, m_index);
-    // The window may have closed while the box was open.
-    if (!self || m_closing)
+    FutartWindows& windows = m_windows;
+    windows.boxOpened();
+    showBox();
+    windows.boxClosed();
+    return self && !m_closing;
+}
+
+void frmFutart::pictureClicked()
+{
+    futart::PictureClick outcome = futart::PictureClick::RunnerCaught;
+    if (!withBox([&] { outcome = futart::picFutart_Click(m_game, m_index); }))
         return;
     if (outcome == futart::PictureClick::ReleaseRunner) {
         picFutart->hide();
@@ -173,13 +184,21 @@ void frmFutart::pictureClicked()
 
 void frmFutart::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        futart::Form_Click(m_game);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (!withBox([&] { futart::Form_Click(m_game); }))
+            return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
 void frmFutart::closeEvent(QCloseEvent* event)
 {
+    if (m_windows.boxOpen()) {
+        runnerTimer->stop();
+        m_windows.closeWhenBoxesAreAnswered(this);
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         runnerTimer->stop();
@@ -207,6 +226,22 @@ void FutartWindows::open(int index)
     auto* window = new frmFutart(m_game, *this, static_cast<qint16>(index));
     m_slots[index] = window;
     window->show();
+}
+
+void FutartWindows::boxClosed()
+{
+    if (--m_boxesOpen > 0)
+        return;
+    const QList<QPointer<frmFutart>> pending = std::exchange(m_pendingCloses, {});
+    for (const QPointer<frmFutart>& window : pending)
+        if (window)
+            window->close();
+}
+
+void FutartWindows::closeWhenBoxesAreAnswered(frmFutart* window)
+{
+    if (!m_pendingCloses.contains(window))
+        m_pendingCloses.append(window);
 }
 
 void FutartWindows::unloadAll()

@@ -2,6 +2,7 @@
 
 #include "app/prank_windows.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,6 +45,11 @@ protected:
 
 private:
     void pictureClicked();
+    // Runs a message box of this window. A close of either prank window asked for while it is
+    // open (the runner giving up, the other window closing) waits until it is answered; false
+    // when this window closed then and must do nothing more.
+    template <typename ShowBox>
+    bool withBox(ShowBox&& showBox);
     // The window's position on the screen in twips.
     QPoint positionTwips() const;
     void moveToTwips(QPoint position);
@@ -75,12 +81,22 @@ public:
     void unloadAll();
     frmFutart* window(int index) const { return m_slots.at(index); }
 
+    // A prank window's message box opens or is answered. The box may belong to either window
+    // (it is owned by the active one), so while any is open no prank window closes: a close asked
+    // for meanwhile is kept and carried out when the last box is answered.
+    void boxOpened() { ++m_boxesOpen; }
+    void boxClosed();
+    bool boxOpen() const { return m_boxesOpen > 0; }
+    void closeWhenBoxesAreAnswered(frmFutart* window);
+
     // The screen the pranks run on, in twips.
     static QSize screenSizeTwips();
 
 private:
     Game& m_game;
     std::array<QPointer<frmFutart>, 2> m_slots;
+    int m_boxesOpen = 0;
+    QList<QPointer<frmFutart>> m_pendingCloses;
 };
 
 } // namespace rivod

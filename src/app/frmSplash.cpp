@@ -134,9 +134,11 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
             return QWidget::eventFilter(watched, event);
         if (watched == Image1) {
             const QPointer<frmSplash> self(this);
+            m_boxOpen = true;
             splash::Image1_Click(m_game);
             if (!self)
                 return true;
+            m_boxOpen = false;
         }
         close();
         return true;
@@ -158,6 +160,10 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::closeEvent(QCloseEvent* event)
 {
+    if (m_boxOpen) {
+        event->ignore();
+        return;
+    }
     // No longer above the other windows once it is on its way out.
     Timer1->stop();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

@@ -39,6 +39,10 @@ private:
     void buildControls();
 
     Game& m_game;
+    // While the help picture's message box is open the window must not go away under it: a
+    // close asked for meanwhile (the thirty seconds running out) is refused, and the click
+    // closes the window once the box is answered.
+    bool m_boxOpen = false;
 };
 
 } // namespace rivod

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace rivod {
@@ -77,48 +78,56 @@ QtMessageBoxes::QtMessageBoxes(Transcript& transcript) : m_transcript(transcript
 
 int QtMessageBoxes::msgBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(iconOf(style), title, displayText(prompt), QMessageBox::NoButton, ownerWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // On the heap and watched: if the window that owns the box is destroyed while it is open,
+    // the box goes with it and the answer is the default button, instead of a double delete.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(iconOf(style), title, displayText(prompt), QMessageBox::NoButton, ownerWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
 
     const QList<int> codes = messageBoxButtons(style);
     const int defaultCode = messageBoxDefaultButton(style);
     QHash<QAbstractButton*, int> codeOfButton;
     for (const int code : codes) {
         // One role for all keeps the buttons in the game's order on every desktop's layout.
-        QPushButton* button = box.addButton(buttonCaption(code), QMessageBox::ActionRole);
+        QPushButton* button = box->addButton(buttonCaption(code), QMessageBox::ActionRole);
         button->setObjectName(buttonName(code));
         codeOfButton.insert(button, code);
         if (code == defaultCode)
-            box.setDefaultButton(button);
+            box->setDefaultButton(button);
     }
     // Esc and the close box answer Cancel where there is one, OK on an OK-only box, and do
     // nothing on a box that asks Yes/No or Abort/Retry/Ignore, as the owner's system does.
     for (auto it = codeOfButton.cbegin(); it != codeOfButton.cend(); ++it)
         if (it.value() == vbCancel || (codes.size() == 1 && it.value() == vbOK))
-            box.setEscapeButton(it.key());
+            box->setEscapeButton(it.key());
 
-    box.exec();
-    const int answer = codeOfButton.value(box.clickedButton(), defaultCode);
+    box->exec();
+    int answer = defaultCode;
+    if (box) {
+        answer = codeOfButton.value(box->clickedButton(), defaultCode);
+        delete box.data();
+    }
     m_transcript.msgbox(title, style, prompt, buttonName(answer));
     return answer;
 }
 
 QString QtMessageBoxes::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    QInputDialog dialog(ownerWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(displayText(prompt));
+    const QPointer<QInputDialog> dialog = new QInputDialog(ownerWindow());
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(displayText(prompt));
     // Prompts carry names from the save file: shown as they are, never as markup.
-    if (auto* label = dialog.findChild<QLabel*>())
+    if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog->setTextValue(defaultText);
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog->setWindowModality(Qt::ApplicationModal);
 
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    const QString answer = accepted ? dialog.textValue() : QString();
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QString answer = accepted ? dialog->textValue() : QString();
+    delete dialog.data();
     m_transcript.inputbox(title, prompt, accepted ? answer : kCancelledInput);
     return answer;
 }
