@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils
+  desktop-file-utils appstream
 )
 
 missing=()
