@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -60,25 +61,49 @@ struct Run
 {
     int exitCode = -1;
     QStringList transcript;
+    QString errors; // what the program wrote to standard error
 };
 
-// Runs the game in home with the given answers until it has closed itself.
-Run runGame(const QString& home, const QStringList& answers, const QString& quitAfter = QStringLiteral("2"),
-            const QString& speed = QString())
+// What one run is given besides its home.
+struct Script
+{
+    QStringList answers;
+    QString quitAfter = QStringLiteral("2");
+    QString speed;
+    QStringList actions; // RIVOD_ACTIONS, when not empty
+    QByteArray actionBytes; // written after the actions as they are
+    QStringList random;  // RIVOD_RANDOM, when not empty
+    QString now;         // RIVOD_NOW, when not empty
+};
+
+// Runs the game in home as the script says until it has closed itself.
+Run runScript(const QString& home, const Script& script)
 {
     const QString answersFile = home + QStringLiteral("/../answers.txt");
     const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
+    const QString actionsFile = home + QStringLiteral("/../actions.txt");
+    const QString randomFile = home + QStringLiteral("/../random.txt");
     QFile::remove(transcriptFile);
-    writeBytes(answersFile, (answers.join('\n') + '\n').toUtf8());
+    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("RIVOD_HOME"), home);
     env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
     env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), quitAfter);
-    if (!speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), speed);
+    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
+    if (!script.speed.isEmpty())
+        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
+    if (!script.actions.isEmpty()) {
+        writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8() + script.actionBytes);
+        env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
+    }
+    if (!script.random.isEmpty()) {
+        writeBytes(randomFile, (script.random.join('\n') + '\n').toUtf8());
+        env.insert(QStringLiteral("RIVOD_RANDOM"), randomFile);
+    }
+    if (!script.now.isEmpty())
+        env.insert(QStringLiteral("RIVOD_NOW"), script.now);
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(RIVOD_BINARY), {});
     Run run;
@@ -87,8 +112,38 @@ Run runGame(const QString& home, const QStringList& answers, const QString& quit
         return run;
     }
     run.exitCode = game.exitCode();
+    run.errors = QString::fromUtf8(game.readAllStandardError());
     run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
     return run;
+}
+
+Run runGame(const QString& home, const QStringList& answers, const QString& quitAfter = QStringLiteral("2"),
+            const QString& speed = QString())
+{
+    Script script;
+    script.answers = answers;
+    script.quitAfter = quitAfter;
+    script.speed = speed;
+    return runScript(home, script);
+}
+
+QStringList linesOfKind(const QStringList& transcript, const QString& kind)
+{
+    QStringList lines;
+    for (const QString& line : transcript)
+        if (line.startsWith(kind + QLatin1Char('\t')))
+            lines << line;
+    return lines;
+}
+
+// A save whose last run ended at the given moment: no absence to replay.
+QStringList windowsSaveLastRunAt(const QString& moment)
+{
+    QStringList lines = windowsSave();
+    for (QString& line : lines)
+        if (line.startsWith(QLatin1String("LASTTIME=")))
+            line = QStringLiteral("LASTTIME=") + moment;
+    return lines;
 }
 
 } // namespace
@@ -189,6 +244,145 @@ private slots:
         const QString other = home("other");
         writeBytes(other + "/user.ini", windowsFile(windowsSave()));
         QVERIFY(runGame(other, {}).transcript.contains("window\tfrmMipoMain\tshown"));
+    }
+
+    // A new owner registers by actions alone; the chosen draws and the fixed clock are what the
+    // save holds.
+    void newOwnerRegistersByActions()
+    {
+        const QString h = home("actions-register");
+        Script script;
+        script.answers = {"OK", "OK", "Yes"};
+        script.now = QStringLiteral("2026/09/03 08:05:07");
+        script.actions = {
+            "# the form as a new owner fills it in",
+            "type\tfrmFirstProfile\tText1\tはなこ",
+            "type\tfrmFirstProfile\tText2\thanako@example.jp",
+            "click\tfrmFirstProfile\tOption2",
+            "type\tfrmFirstProfile\tText3\t17",
+            "pick\tfrmFirstProfile\tCombo1\t=愛情不足",
+            "type\tfrmFirstProfile\tText4\tポチ",
+            "read\tfrmFirstProfile\tOption2",
+            "click\tfrmFirstProfile\tCommand1",
+            "read\tfrmMipoMain\tfldPETname",
+        };
+        for (int v = 15; v <= 23; ++v)
+            script.random << QStringLiteral("15\t23\t%1").arg(v);
+        script.random << "15\t23\t15" << "15\t23\t16" << "15\t23\t17" << "15\t23\t18"
+                      << "25\t75\t70" << "25\t75\t30" << "0\t3\t2" << "65\t100\t80" << "40\t100\t41";
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+
+        const QStringList actions = linesOfKind(run.transcript, "action");
+        QVERIFY2(actions.size() == 9, qPrintable(run.transcript.join('\n')));
+        for (const QString& line : actions)
+            QVERIFY2(line.endsWith("\tok"), qPrintable(line));
+        QVERIFY(run.transcript.contains("control\tfrmFirstProfile\tOption2\t女\tenabled,visible,checked"));
+        QVERIFY(run.transcript.contains("control\tfrmMipoMain\tfldPETname\tポチ\tenabled,visible"));
+        // The click is written before what it causes.
+        const qsizetype click = run.transcript.indexOf("action\tclick\tfrmFirstProfile\tCommand1\t\tok");
+        const qsizetype confirm = run.transcript.indexOf("msgbox\t確認ウインドウ\t4\tよろしいですか？\tYes");
+        QVERIFY(click >= 0 && confirm > click);
+        const QStringList draws = linesOfKind(run.transcript, "random");
+        QVERIFY(draws.size() >= 18);
+        for (int i = 0; i < 18; ++i)
+            QVERIFY2(draws.at(i).endsWith("\tforced"), qPrintable(draws.at(i)));
+        QCOMPARE(draws.at(13), QStringLiteral("random\t25\t75\t70\tforced"));
+
+        const QString saved = fromCp932(readBytes(h + "/user.ini"));
+        for (const char* expected :
+             {"Name=はなこ\r\n", "Mail=hanako@example.jp\r\n", "Sex=♀\r\n", "Age=17\r\n", "Type=愛情不足\r\n",
+              "PetName=ポチ\r\n", "OTAKU=15\r\n", "SUKEBE=16\r\n", "NAMAKEMONO=22\r\n", "POWER=23\r\n",
+              "BRAIN=18\r\n", "MAXHP=70\r\n", "MAXMP=30\r\n", "CONDITION=2\r\n", "MANPUKU=41\r\n",
+              // happiness as drawn, and 3 more for seeing the owner again within the hour
+              "HAPPY=83\r\n"})
+            QVERIFY2(saved.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY2(saved.contains(QRegularExpression("\r\nSTART=2026/09/03 08:05:0[789]\r\n")), qPrintable(saved));
+        QVERIFY(QFile::exists(h + QStringLiteral("/ポチ.dat")));
+    }
+
+    // The main window, its menu and the windows it opens, driven as the owner would.
+    void mainWindowDrivenByActions()
+    {
+        const QString h = home("actions-main");
+        writeBytes(h + "/user.ini", windowsFile(windowsSaveLastRunAt("2026/12/24 21:30:00")));
+        Script script;
+        script.now = QStringLiteral("2026/12/24 21:30:00");
+        script.quitAfter = QStringLiteral("6");
+        script.actions = {
+            "click\tfrmMipoMain\tfldMENU_2",
+            "click\tfrmMipoMain\tPicture1",
+            "click\tfrmMipoMain\tmnuMENUs_1",
+            "read\tfrmMipoMain\tLabel2",
+            "read\tfrmMipoMain\tPicture1",
+            "read\tfrmMipoMain\tbtnFLY",
+            "read\tfrmMipoMain\tfldMENU_2",
+            "click\tfrmMipoMain\tmnuMENUs_7",
+            "read\tfrmSplash\tImage1",
+            "close\tfrmSplash",
+            "click\tfrmMipoMain\tCommand8",
+            "close\tfrmStatus",
+            "read\tfrmMipoMain\tbtnWINDOWN_0",
+        };
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList actions = linesOfKind(run.transcript, "action");
+        QCOMPARE(actions.size(), script.actions.size());
+        for (const QString& line : actions)
+            QVERIFY2(line.endsWith("\tok"), qPrintable(line));
+
+        const QStringList controls = linesOfKind(run.transcript, "control");
+        QCOMPARE(controls.size(), 6);
+        // The power buttons are there only for a pet with the title.
+        QCOMPARE(controls.at(5), QStringLiteral("control\tfrmMipoMain\tbtnWINDOWN_0\tログオフ\tenabled,hidden"));
+        QVERIFY2(controls.at(0).startsWith("control\tfrmMipoMain\tLabel2\t21:30:0"), qPrintable(controls.at(0)));
+        // The clock hides the picture; the picture is still named.
+        QVERIFY2(controls.at(1).contains(QRegularExpression("^control\tfrmMipoMain\tPicture1\tPik_IMG_\\d+[ab]\\.bmp\tenabled,hidden$")),
+                 qPrintable(controls.at(1)));
+        QCOMPARE(controls.at(2), QStringLiteral("control\tfrmMipoMain\tbtnFLY\t泳げ！！\tenabled,hidden"));
+        QVERIFY2(controls.at(3).endsWith("\tenabled,visible,checked"), qPrintable(controls.at(3)));
+        QVERIFY(run.transcript.contains("window\tfrmSplash\tshown"));
+        QVERIFY(run.transcript.contains("window\tfrmSplash\tclosed"));
+        QVERIFY(run.transcript.contains("window\tfrmStatus\tclosed"));
+        // The pet answers the activity and the poke on its message line.
+        QVERIFY(linesOfKind(run.transcript, "message").size() >= 2);
+    }
+
+    // Bad scripted-mode files: each bad line is reported, the run goes on and ends as usual.
+    void badScriptsEndNormally()
+    {
+        const QString h = home("actions-bad");
+        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        Script script;
+        script.now = QStringLiteral("2026/02/30 10:00:00");
+        script.quitAfter = QStringLiteral("25");
+        script.actions = {"jump\tfrmMipoMain\tCommand5", "click\tfrmMipoMain", "type\tfrmMipoMain\tCommand5\tx",
+                          "pick\tfrmMipoMain\tfldMENU_1\t0", "open\tfrmMipoMain\tPicture1\t/no/such/file",
+                          "drop\tfrmMipoMain\tPicture1\t/no/such/file", "wait\t-3",
+                          "click\tfrmNowhere\tCommand1", "read\tfrmMipoMain\tfldPETname"};
+        // Bytes that are not UTF-8, and a line without its end.
+        script.actionBytes = QByteArray("cl\xe9\xff\tfrmMipoMain\tCommand5\nclick\tfrmMipoMain\tComm");
+        script.random = {"1\t5\t9", "junk", "1\t99999999999\t3", "1\t5\t3"};
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList actions = linesOfKind(run.transcript, "action");
+        QVERIFY2(actions.size() == 11, qPrintable(run.transcript.join('\n')));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(actions.at(i).endsWith("\tbadarg"), qPrintable(actions.at(i)));
+        QVERIFY(actions.at(7).endsWith("\tmissing"));
+        QVERIFY(actions.at(8).endsWith("\tok"));
+        QVERIFY(actions.at(9).endsWith("\tbadarg"));
+        // A control that never appears: the wait ends after 10 s.
+        QCOMPARE(actions.at(10), QStringLiteral("action\tclick\tfrmMipoMain\tComm\t\tmissing"));
+        QVERIFY(run.transcript.contains("window\tfrmMipoMain\tclosed"));
+        QVERIFY(run.errors.contains("RIVOD_NOW=2026/02/30 10:00:00"));
+        QVERIFY(run.errors.contains("line 1: 9 lies outside 1..5"));
+        QVERIFY(run.errors.contains("line 2:"));
+        QVERIFY(run.errors.contains("line 3:"));
+        QVERIFY(run.transcript.contains("random\t1\t5\t3\tforced"));
+        // The real clock ran: the save's last time is today's, not a day that does not exist.
+        const QString saved = fromCp932(readBytes(h + "/user.ini"));
+        QVERIFY(saved.contains("LASTTIME=" + QDate::currentDate().toString("yyyy/MM/dd")));
     }
 
     // A two-hundred-fold clock: game minutes pass in seconds, and every saved value stays in its range.
