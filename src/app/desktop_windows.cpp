@@ -11,10 +11,17 @@
 #include "record/frmFirstProfile.h"
 #include "records/frmDeaD.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace rivod {
+
+namespace {
+// How often a close that waits for a message box looks again.
+constexpr int kModalPollMs = 50;
+} // namespace
 
 DesktopWindows::DesktopWindows() = default;
 
@@ -49,8 +56,15 @@ void DesktopWindows::showMainForm()
 
 void DesktopWindows::unloadMainForm()
 {
-    if (m_main)
-        m_main->unload();
+    if (!m_main)
+        return;
+    // A message box still open (one that the window's own clock started, under the death screen
+    // that asks for this) must not lose its owner: the window closes once it is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalPollMs, m_main, [this] { unloadMainForm(); });
+        return;
+    }
+    m_main->unload();
 }
 
 void DesktopWindows::setMainFormTopmost(bool on)

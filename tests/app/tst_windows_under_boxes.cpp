@@ -5,6 +5,7 @@
 #include "app/frmFutart.h"
 #include "app/frmSplash.h"
 #include "desktop_test_game.h"
+#include "mainwin/frmMipoMain.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/transcript.h"
 
@@ -71,6 +72,30 @@ private slots:
         QTest::mouseClick(about->Image1, Qt::LeftButton);
         QVERIFY(seen);
         QTRY_VERIFY(!about);
+    }
+
+    // The main window is asked to close (the death screen ends) while a box of its clock is up.
+    void mainWindowWaitsForItsBox()
+    {
+        Fixture f;
+        PetRecord& r = f.realGame.rec;
+        r.PetName = QStringLiteral("ミルク");
+        r.MAXHP = 30;
+        r.HP = 30;
+        f.windows.showMainForm();
+        f.realGame.mainForm.CountTime = false;
+        f.realGame.mainForm.Timer1 = false;
+        QPointer<frmMipoMain> main = f.windows.mainForm();
+        QVERIFY(main);
+        bool seen = false;
+        whileTheBoxIsUp([&] {
+            f.windows.unloadMainForm();
+            QTest::qWait(120);
+            QVERIFY(main);
+        }, &seen);
+        f.realBoxes.msgBox(QStringLiteral("それは突然の事故だった。"), vbOKOnly, QStringLiteral("ミルポコ"));
+        QVERIFY(seen);
+        QTRY_VERIFY(!main);
     }
 
     // The runner gives up (closing both prank windows) while a box of each window is up.
