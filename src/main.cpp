@@ -58,8 +58,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("rivod"));
     QApplication::setApplicationVersion(versionText());
     setTimerSpeed(options.speed);
-    // Read as the PNG it is: guessing the format would load every image-format plugin.
-    QImageReader iconReader(options.imageDir + QStringLiteral("/rivod.png"), "png");
+    // The small copy of the icon, read as the PNG it is: guessing the format would load every
+    // image-format plugin, and the 256-pixel icon costs start-up time a window icon does not need.
+    QImageReader iconReader(options.imageDir + QStringLiteral("/rivod_64.png"), "png");
     iconReader.setAutoDetectImageFormat(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
 
