@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +15,9 @@
 namespace rivod {
 
 namespace {
+
+// Where a long prompt of an input box wraps: about the width at which the message boxes wrap.
+constexpr int kWrapWidth = 360;
 
 QWidget* ownerWindow()
 {
@@ -117,13 +121,23 @@ QString QtMessageBoxes::inputBox(const QString& prompt, const QString& title, co
     const QPointer<QInputDialog> dialog = new QInputDialog(ownerWindow());
     dialog->setWindowTitle(title);
     dialog->setLabelText(displayText(prompt));
-    // Prompts carry names from the save file: shown as they are, never as markup.
-    if (auto* label = dialog->findChild<QLabel*>())
+    // Prompts carry names from the save file: shown as they are, never as markup. A long one
+    // wraps, as in the message boxes.
+    if (auto* label = dialog->findChild<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        int natural = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            natural = qMax(natural, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(qMin(natural, kWrapWidth));
+    }
     dialog->setTextValue(defaultText);
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("キャンセル"));
     dialog->setWindowModality(Qt::ApplicationModal);
+    // Captions only, as on the message boxes' buttons.
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        button->setIcon(QIcon());
 
     const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
     const QString answer = accepted ? dialog->textValue() : QString();
