@@ -21,7 +21,7 @@ namespace rivod {
 
 namespace {
 
-// The frame around the picture, where a click means "I saw you".
+// The strip above and to the right of the picture, where a click means "I saw you".
 constexpr int kMargin = 3;
 const QSize kButtonSize(80, 30);
 
@@ -76,20 +76,18 @@ frmFutart::frmFutart(Game& game, FutartWindows& windows, qint16 index)
     setObjectName(QStringLiteral("frmFutart"));
     setWindowTitle(QStringLiteral("ふタ～ト"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The frame looks like the panel the system's start button sits on.
-    setAutoFillBackground(true);
-    QPalette panel = palette();
-    panel.setColor(QPalette::Window, QColor(0x3a, 0x4a, 0x6b));
-    setPalette(panel);
+    // The button sits flush in the screen's corner; a see-through strip above and to the right of
+    // it is the window "beside the picture", which answers a click without being seen.
+    setAttribute(Qt::WA_TranslucentBackground);
 
     picFutart = new QLabel(this);
     picFutart->setObjectName(QStringLiteral("picFutart"));
     const QPixmap picture = buttonPicture(game);
     picFutart->setPixmap(picture);
-    picFutart->setGeometry(kMargin, kMargin, picture.width(), picture.height());
+    picFutart->setGeometry(0, kMargin, picture.width(), picture.height());
     picFutart->setCursor(Qt::PointingHandCursor);
     picFutart->installEventFilter(this);
-    setFixedSize(picture.width() + 2 * kMargin, picture.height() + 2 * kMargin);
+    setFixedSize(picture.width() + kMargin, picture.height() + kMargin);
 
     runnerTimer = new QTimer(this);
     runnerTimer->setObjectName(QStringLiteral("runnerTimer"));

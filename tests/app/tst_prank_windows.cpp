@@ -62,6 +62,7 @@ private slots:
     void closingTheButtonClosesTheRunner();
     void missingPictureGetsADrawnButton();
     void newPrankAfterAClickedButtonShowsItsButton();
+    void fakeButtonSitsFlushInTheCorner();
 };
 
 void TestPrankWindows::fifteenCoursesThenTheRunnerGivesUp()
@@ -310,6 +311,25 @@ void TestPrankWindows::newPrankAfterAClickedButtonShowsItsButton()
     QVERIFY(!f.window(1));
     QVERIFY(!oldButton || !oldButton->isVisible());
     QVERIFY(!oldRunner || !oldRunner->isVisible());
+    button->close();
+}
+
+// The button's picture touches the screen's bottom-left corner, and nothing dark frames it: the
+// strip beside it that answers clicks cannot be seen.
+void TestPrankWindows::fakeButtonSitsFlushInTheCorner()
+{
+    WindowsFixture f;
+    f.windows.openFutartWindow(0);
+    frmFutart* button = f.window(0);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect picture = button->picFutart->geometry().translated(button->pos());
+    QCOMPARE(picture.left(), screen.left());
+    QCOMPARE(picture.bottom(), screen.bottom());
+    const QImage look = button->grab().toImage();
+    for (int x = 0; x < look.width(); ++x)
+        for (int y = 0; y < look.height(); ++y)
+            if (!button->picFutart->geometry().contains(x, y))
+                QVERIFY2(qAlpha(look.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     button->close();
 }
 
