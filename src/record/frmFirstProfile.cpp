@@ -74,6 +74,7 @@ frmFirstProfile::frmFirstProfile(Game& game, QWidget* parent) : QDialog(parent),
     connect(Command1, &QPushButton::clicked, this, &frmFirstProfile::Command1_Click);
 
     auto* ageRow = new QHBoxLayout;
+    ageRow->setSpacing(10); // the hint keeps clear of the box
     ageRow->addWidget(Text3);
     ageRow->addWidget(label("(数字で入力してね)", "Label5", this));
     ageRow->addStretch();

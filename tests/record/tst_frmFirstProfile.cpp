@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QTest>
 
 using namespace rivod;
@@ -184,6 +185,9 @@ private slots:
         form.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
         form.findChild<QLineEdit*>("Text4")->setText(QStringLiteral("ミルク"));
         shoot(&form, QStringLiteral("first-profile"));
+        // The age hint keeps clear of the age box.
+        QVERIFY(form.findChild<QLabel*>("Label5")->geometry().left() -
+                    form.findChild<QLineEdit*>("Text3")->geometry().right() >= 8);
         QTest::qWait(10);
         form.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
