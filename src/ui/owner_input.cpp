@@ -132,6 +132,9 @@ bool typeText(QWidget* widget, const QString& text)
         target = combo->lineEdit();
     }
     target->setFocus(Qt::OtherFocusReason);
+    // What the box does on getting the focus (some select their text a moment later) happens
+    // before the keys arrive, as it does for a person who clicks and then types.
+    QCoreApplication::sendPostedEvents(target);
     if (auto* edit = qobject_cast<QLineEdit*>(target))
         edit->selectAll();
     else if (auto* edit = qobject_cast<QTextEdit*>(target))
