@@ -25,12 +25,15 @@ for tool in Xvfb python3 iconv cmake; do
     command -v "$tool" >/dev/null || fail "$tool is needed"
 done
 
-# The yardstick, with the compiler and build type rivod was built with.
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+# The yardstick, with the generator, compiler and build type rivod was built with.
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null || true; }
+configure=(-DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)")
+generator=$(cache_value CMAKE_GENERATOR)
+[ -z "$generator" ] || configure+=(-G "$generator")
+compiler=$(cache_value CMAKE_CXX_COMPILER)
+[ -z "$compiler" ] || configure+=(-DCMAKE_CXX_COMPILER="$compiler")
 minimal_build="$build/bench-minimal"
-cmake -S "$here/minimal_window" -B "$minimal_build" -G "$(cache_value CMAKE_GENERATOR)" \
-    -DCMAKE_CXX_COMPILER="$(cache_value CMAKE_CXX_COMPILER)" \
-    -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" >"$build/bench-minimal.log" 2>&1 \
+cmake -S "$here/minimal_window" -B "$minimal_build" "${configure[@]}" >"$build/bench-minimal.log" 2>&1 \
     && cmake --build "$minimal_build" >>"$build/bench-minimal.log" 2>&1 \
     || fail "the minimal window did not build; see $build/bench-minimal.log"
 minimal="$minimal_build/minimal_window"
@@ -98,7 +101,10 @@ run_rivod() {
     rm -rf "$work/home"
     mkdir "$work/home"
     cp "$work/user.ini" "$work/home/"
-    measure rivod --title 'ミルポコ' -- env RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers" "$rivod"
+    (
+        export RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers"
+        measure rivod --title 'ミルポコ' -- "$rivod"
+    )
 }
 run_label() { measure label --title 'minimal window' -- "$minimal" --label; }
 run_empty() { measure empty --title 'minimal window' -- "$minimal"; }
