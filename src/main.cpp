@@ -1,5 +1,5 @@
 #include "app/desktop_windows.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "app/startup.h"
 #include "mainwin/frmMipoMain.h"
 #include "ui/answers_file.h"

@@ -1,6 +1,6 @@
 #include "app/about_window.h"
 
-#include "app/error_handler.h"
+#include "core/error_handler.h"
 #include "mainwin/main_form_logic.h"
 
 namespace rivod::splash {

@@ -3,7 +3,7 @@
 #include "app/frmFutart.h"
 #include "app/frmSplash.h"
 #include "app/coming_soon_window.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "care/serve_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"

@@ -1,6 +1,6 @@
 #include "app/frmFutart.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "ui/twips.h"
 #include "ui/timer_speed.h"
 

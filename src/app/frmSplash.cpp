@@ -1,7 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "app/about_window.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "ui/timer_speed.h"
 
 #include <QCloseEvent>

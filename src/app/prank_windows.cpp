@@ -1,7 +1,7 @@
 #include "app/prank_windows.h"
 
-#include "app/game.h"
-#include "app/utilities.h"
+#include "core/game.h"
+#include "core/utilities.h"
 
 namespace rivod::futart {
 

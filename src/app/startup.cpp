@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 #include "lang/word_file.h"
 #include "mainwin/main_form_logic.h"
 #include "record/checksum.h"

@@ -1,6 +1,6 @@
 #include "care/frmServe.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "care/potions_and_poisons.h"
 #include "care/serving.h"
 #include "ui/choice_list.h"

@@ -1,9 +1,9 @@
 #include "care/potions_and_poisons.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
-#include "mainwin/window_movement.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
+#include "sim/window_movement.h"
 #include "sim/activity_effects.h"
 #include "sim/per_tick_checks.h"
 

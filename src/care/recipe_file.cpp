@@ -1,6 +1,6 @@
 #include "care/recipe_file.h"
 
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 #include "record/ansi_text.h"
 
 #include <QFileInfo>

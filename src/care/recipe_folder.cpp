@@ -1,6 +1,6 @@
 #include "care/recipe_folder.h"
 
-#include "app/game.h"
+#include "core/game.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "care/serving.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
 #include "care/potions_and_poisons.h"
 #include "record/ansi_text.h"
 

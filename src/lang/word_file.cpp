@@ -1,7 +1,7 @@
 #include "lang/word_file.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 #include "record/fixed_record_file.h"
 #include "record/safe_file_name.h"
 

@@ -1,7 +1,7 @@
 #include "mainwin/frmMipoMain.h"
 
-#include "app/game.h"
-#include "mainwin/activity_menu.h"
+#include "core/game.h"
+#include "core/activity_menu.h"
 #include "mainwin/main_form_commands.h"
 #include "mainwin/main_form_logic.h"
 #include "ui/picture_box.h"

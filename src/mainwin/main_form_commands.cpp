@@ -1,13 +1,13 @@
 #include "mainwin/main_form_commands.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/power_actions.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/power_actions.h"
+#include "core/utilities.h"
 #include "lang/word_learning.h"
 #include "mainwin/main_form_logic.h"
-#include "mainwin/pet_images.h"
-#include "mainwin/window_movement.h"
+#include "core/pet_images.h"
+#include "sim/window_movement.h"
 
 namespace rivod::mainform {
 

@@ -1,7 +1,7 @@
 #include "mainwin/pet_image_loaders.h"
 
-#include "app/game.h"
-#include "mainwin/pet_images.h"
+#include "core/game.h"
+#include "core/pet_images.h"
 #include "ui/picture_box.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "record/checksum.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 #include "record/ini_file.h"
 #include "record/profile_text.h"
 #include "record/save_file.h"

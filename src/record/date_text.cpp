@@ -1,6 +1,6 @@
 #include "record/date_text.h"
 
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "record/first_profile.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
 #include "record/ansi_text.h"
 #include "record/checksum.h"
 #include "record/ini_file.h"

@@ -1,6 +1,6 @@
 #include "record/frmFirstProfile.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "record/first_profile.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "record/profile_text.h"
 
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 #include "record/ansi_text.h"
 #include "record/ini_file.h"
 

@@ -1,8 +1,8 @@
 #include "record/save_file.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "mainwin/activity_menu.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/activity_menu.h"
 #include "record/checksum.h"
 #include "record/ini_file.h"
 #include "record/personality.h"

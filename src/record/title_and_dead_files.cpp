@@ -1,7 +1,7 @@
 #include "record/title_and_dead_files.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 #include "lang/word_file.h"
 #include "record/ini_file.h"
 #include "record/checksum.h"

@@ -1,6 +1,6 @@
 #include "records/frmDeaD.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sim/absence.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 #include "record/date_text.h"
 #include "sim/activity_effects.h"
 #include "sim/condition.h"

@@ -1,8 +1,8 @@
 #include "sim/condition.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
 #include "record/date_text.h"
 #include "record/title_and_dead_files.h"
 

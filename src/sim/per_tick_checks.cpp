@@ -1,8 +1,8 @@
 #include "sim/per_tick_checks.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game.h"
+#include "core/game.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "ui/system_random.h"
 
-#include "app/utilities.h"
+#include "core/utilities.h"
 
 namespace rivod {
 

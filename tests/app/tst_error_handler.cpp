@@ -1,6 +1,6 @@
 // Run-time errors: checked integers, the trap, the log line and the message.
-#include "app/error_handler.h"
-#include "app/utilities.h"
+#include "core/error_handler.h"
+#include "core/utilities.h"
 #include "test_game.h"
 
 #include <QDir>

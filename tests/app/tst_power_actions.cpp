@@ -1,6 +1,6 @@
 // The PC power actions: six boxes, three agreements, then the request and the main window closes.
 // Only FakePower is used here: nothing in this test can reach the machine's power.
-#include "app/power_actions.h"
+#include "core/power_actions.h"
 #include "test_game.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "screenshot.h"
 
 #include "app/desktop_windows.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "care/frmServe.h"
 #include "care/potions_and_poisons.h"
 #include "care/serve_window_opener.h"

@@ -1,6 +1,6 @@
 #include "recipe_bytes.h"
 
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 #include "care/recipe_file.h"
 #include "record/ansi_text.h"
 

@@ -1,12 +1,12 @@
 #include "app/desktop_windows.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "fake_clock.h"
 #include "fake_message_boxes.h"
 #include "fake_power.h"
 #include "fake_shell.h"
 #include "fake_single_instance.h"
 #include "mainwin/frmMipoMain.h"
-#include "mainwin/window_movement.h"
+#include "sim/window_movement.h"
 #include "record/save_file.h"
 
 #include <QApplication>

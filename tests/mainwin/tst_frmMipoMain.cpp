@@ -1,6 +1,6 @@
 // The main window on screen: its controls, its three layouts and its clock switch.
 #include "desktop_test_game.h"
-#include "mainwin/activity_menu.h"
+#include "core/activity_menu.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
 #include "screenshot.h"

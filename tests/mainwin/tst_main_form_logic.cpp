@@ -1,5 +1,5 @@
 // The main window's rules without a window: the game clock, the picture tick, the bars, the layouts.
-#include "app/utilities.h"
+#include "core/utilities.h"
 #include "mainwin/main_form_logic.h"
 #include "record/save_file.h"
 #include "test_game.h"

@@ -1,5 +1,5 @@
 #include "mainwin/pet_image_loaders.h"
-#include "mainwin/pet_images.h"
+#include "core/pet_images.h"
 #include "test_game.h"
 #include "ui/picture_box.h"
 

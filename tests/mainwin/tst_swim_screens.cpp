@@ -4,7 +4,7 @@
 #include "desktop_test_game.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
-#include "mainwin/window_movement.h"
+#include "sim/window_movement.h"
 
 #include <QApplication>
 #include <QFile>

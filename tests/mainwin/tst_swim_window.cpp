@@ -1,7 +1,7 @@
 #include "app/desktop_windows.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
-#include "mainwin/window_movement.h"
+#include "sim/window_movement.h"
 #include "desktop_test_game.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/error_handler.h"
+#include "core/error_handler.h"
 #include "mainwin/main_form_logic.h"
-#include "mainwin/window_movement.h"
+#include "sim/window_movement.h"
 #include "test_game.h"
 
 #include <QDir>

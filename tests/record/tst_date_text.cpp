@@ -1,6 +1,6 @@
 // Dates of the save files as other programs write them: the one reader of START, LASTTIME and
 // the dead-pet dates.
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 #include "record/date_text.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // A save file, word file or error log planted in the game's folder as a link to a file outside
 // it is never written through; links that stay inside the folder work as files.
-#include "app/error_handler.h"
+#include "core/error_handler.h"
 #include "lang/word_file.h"
 #include "record/save_file.h"
 #include "record/title_and_dead_files.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/desktop_windows.h"
-#include "app/game.h"
+#include "core/game.h"
 #include "fake_clock.h"
 #include "fake_message_boxes.h"
 #include "fake_power.h"

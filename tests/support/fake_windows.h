@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game.h"
+#include "core/game.h"
 #include "mainwin/main_form_logic.h"
 #include "ui/windows_port.h"
 

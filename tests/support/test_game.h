@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game.h"
+#include "core/game.h"
 #include "fake_clock.h"
 #include "fake_message_boxes.h"
 #include "fake_power.h"

@@ -1,5 +1,5 @@
-#include "app/checked_int.h"
-#include "app/utilities.h"
+#include "core/checked_int.h"
+#include "core/utilities.h"
 #include "ui/system_random.h"
 
 #include <QSet>

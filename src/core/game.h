@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/main_form_state.h"
+#include "core/main_form_state.h"
 #include "record/pet_record.h"
 #include "ui/clock_port.h"
 #include "ui/message_box_port.h"

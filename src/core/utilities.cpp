@@ -1,7 +1,7 @@
-#include "app/utilities.h"
+#include "core/utilities.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 
 #include <cmath>
 

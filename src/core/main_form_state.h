@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "mainwin/pet_images.h"
+#include "core/pet_images.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "app/checked_int.h"
+#include "core/checked_int.h"
 
 #include <QHash>
 

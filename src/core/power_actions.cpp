@@ -1,7 +1,7 @@
-#include "app/power_actions.h"
+#include "core/power_actions.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
+#include "core/error_handler.h"
+#include "core/game.h"
 
 namespace rivod::mdlMain {
 

@@ -1,8 +1,8 @@
-#include "mainwin/activity_menu.h"
+#include "core/activity_menu.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "mainwin/pet_images.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/pet_images.h"
 
 namespace rivod {
 
@@ -58,8 +58,8 @@ void fldMENU_Click(Game& game, int index)
             raiseError(9);
         game.mainForm.selectedActivity = index;
         game.rec.MessageText = activityMessage(index, game.rec.PetName);
-        game.mainForm.ActivityType = kEntries[index].code;
-        game.rec.ImageNo = kEntries[index].picture;
+        game.mainForm.ActivityType = activityMenuEntry(index).code;
+        game.rec.ImageNo = activityMenuEntry(index).picture;
         mdlGraphic::ShowPetImage(game, game.rec.ImageNo);
         if (game.mainForm.loaded)
             game.windows().mainFormChanged();

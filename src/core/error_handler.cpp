@@ -1,6 +1,6 @@
-#include "app/error_handler.h"
+#include "core/error_handler.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "record/ansi_text.h"
 #include "record/file_replace.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 namespace rivod {
 
 class Game;
 
-// One entry of the activity menu.
+// One entry of the main window's activity menu: the owner's choice of what the pet does. The
+// save loader chooses the saved entry as the owner would, so the menu's rules live here.
 struct ActivityMenuEntry
 {
     const char* caption;

@@ -1,9 +1,9 @@
-#include "mainwin/window_movement.h"
+#include "sim/window_movement.h"
 
-#include "app/error_handler.h"
-#include "app/game.h"
-#include "app/utilities.h"
-#include "mainwin/pet_images.h"
+#include "core/error_handler.h"
+#include "core/game.h"
+#include "core/utilities.h"
+#include "core/pet_images.h"
 
 namespace rivod::mdlEvent {
 

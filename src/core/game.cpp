@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "core/game.h"
 
 #include <QDir>
 
