@@ -57,6 +57,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rivod"));
     QApplication::setApplicationVersion(versionText());
+    // Lets the desktop match the window to its installed entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rivod.Rivod"));
     setTimerSpeed(options.speed);
     // The small copy of the icon, read as the PNG it is: guessing the format would load every
     // image-format plugin, and the 256-pixel icon costs start-up time a window icon does not need.

@@ -45,13 +45,15 @@ bool isWritableDir(const QString& dir)
 }
 
 // The application directory: the given home (created if missing); else the executable's
-// folder when it is writable, as a portable copy; else the user's data folder.
+// folder when it is a portable copy (its pictures beside it) that can be written; else the
+// user's data folder. An installed program never writes into its bin folder, not even when run
+// by a user who could.
 QString chooseAppDir(const QString& home, const QString& executableDir, QString* error)
 {
     QString dir;
     if (!home.isEmpty())
         dir = absolute(home);
-    else if (isWritableDir(executableDir))
+    else if (isWritableDir(executableDir) && QFileInfo(executableDir + QStringLiteral("/Img")).isDir())
         return absolute(executableDir);
     else
         dir =

@@ -49,24 +49,26 @@ void TestRuntimeOptions::applicationDirectory_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("envHome");
-    QTest::addColumn<bool>("exeDirExists");
+    QTest::addColumn<QString>("exeDir"); // "portable" (pictures beside it), "installed" or "gone"
     QTest::addColumn<QString>("expected"); // relative to the test's root
 
-    QTest::newRow("--home, created") << QStringList{"--home", "@/homes/one"} << QString() << true
+    QTest::newRow("--home, created") << QStringList{"--home", "@/homes/one"} << QString() << "portable"
                                      << "homes/one";
-    QTest::newRow("--home=") << QStringList{"--home=@/homes/eq"} << QString() << true << "homes/eq";
-    QTest::newRow("RIVOD_HOME") << QStringList{} << "@/homes/env" << true << "homes/env";
+    QTest::newRow("--home=") << QStringList{"--home=@/homes/eq"} << QString() << "portable" << "homes/eq";
+    QTest::newRow("RIVOD_HOME") << QStringList{} << "@/homes/env" << "portable" << "homes/env";
     QTest::newRow("--home wins over RIVOD_HOME")
-        << QStringList{"--home", "@/homes/arg"} << "@/homes/env" << true << "homes/arg";
-    QTest::newRow("writable executable folder") << QStringList{} << QString() << true << "bin";
-    QTest::newRow("no usable executable folder") << QStringList{} << QString() << false << "xdg/rivod";
+        << QStringList{"--home", "@/homes/arg"} << "@/homes/env" << "portable" << "homes/arg";
+    QTest::newRow("portable copy") << QStringList{} << QString() << "portable" << "portable";
+    // An installed program's bin folder may be writable (run as root, a prefix in the home).
+    QTest::newRow("installed, bin writable") << QStringList{} << QString() << "installed" << "xdg/rivod";
+    QTest::newRow("no usable executable folder") << QStringList{} << QString() << "gone" << "xdg/rivod";
 }
 
 void TestRuntimeOptions::applicationDirectory()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, envHome);
-    QFETCH(bool, exeDirExists);
+    QFETCH(QString, exeDir);
     QFETCH(QString, expected);
     const QString root = m_root.path();
     for (QString& a : args)
@@ -75,7 +77,10 @@ void TestRuntimeOptions::applicationDirectory()
     if (!envHome.isEmpty())
         env.insert(QStringLiteral("RIVOD_HOME"), envHome.replace(QLatin1Char('@'), root));
 
-    const RuntimeOptions o = parse(args, env, exeDirExists ? m_exe : root + QStringLiteral("/gone"));
+    QDir(root).mkpath(QStringLiteral("portable/Img"));
+    const RuntimeOptions o = parse(args, env, exeDir == QLatin1String("portable")    ? root + QStringLiteral("/portable")
+                                              : exeDir == QLatin1String("installed") ? m_exe
+                                                                                     : root + QStringLiteral("/gone"));
     QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
     QCOMPARE(o.appDir, QDir(root).filePath(expected));
     QVERIFY(QFileInfo(o.appDir).isDir());
