@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "app/coming_soon_window.h"
 #include "core/game.h"
+#include "lang/lang_window_openers.h"
 #include "care/serve_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
@@ -161,6 +162,11 @@ void DesktopWindows::showServeModal()
 void DesktopWindows::showStatusWindow()
 {
     showModeless(new ComingSoonWindow(QStringLiteral("frmStatus"), QStringLiteral("詳細ステータス"), m_main));
+}
+
+QString DesktopWindows::showLangMeanModal()
+{
+    return chooseWordMeaning(*m_game, m_main);
 }
 
 void DesktopWindows::startBattle(const BattleSetup&)

@@ -39,6 +39,7 @@ public:
     void showServeModal() override;
     void showStatusWindow() override;
     void startBattle(const BattleSetup& setup) override;
+    QString showLangMeanModal() override;
 
     frmMipoMain* mainForm() const;
     frmSplash* aboutWindow() const;

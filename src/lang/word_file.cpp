@@ -2,13 +2,14 @@
 
 #include "core/error_handler.h"
 #include "core/game.h"
+#include "record/ansi_text.h"
 #include "record/fixed_record_file.h"
 #include "record/safe_file_name.h"
 
 namespace rivod {
 
 namespace {
-const QList<int> kWordFields = {20, 40};
+const QList<int> kWordFields = {kMeaningBytes, kWordBytes};
 
 qint32 openAndCount(const QString& path, bool create)
 {
@@ -61,6 +62,42 @@ bool writeWord(const QString& path, qint64 n, const WordRecord& word)
 {
     FixedRecordFile file(path, kWordFields);
     return file.open(true) && file.write(n, {word.meaning, word.word});
+}
+
+bool appendWord(const QString& path, const WordRecord& word)
+{
+    FixedRecordFile file(path, kWordFields);
+    return file.open(true) && file.write(file.count() + 1, {word.meaning, word.word});
+}
+
+QString wordFieldText(const QByteArray& fieldBytes)
+{
+    return trimBlanks(mdlMain::TrimAtNull(fromAnsi(fieldBytes)));
+}
+
+WordFileReader::WordFileReader(const QString& path) : m_file(path)
+{
+    if (!path.isEmpty())
+        m_file.open(QIODevice::ReadOnly);
+}
+
+qint64 WordFileReader::count() const
+{
+    return m_file.isOpen() ? m_file.size() / kWordRecordLength : 0;
+}
+
+QByteArray WordFileReader::recordBytes(qint64 n)
+{
+    if (n < 1 || n > count() || !m_file.seek((n - 1) * kWordRecordLength))
+        return {};
+    const QByteArray bytes = m_file.read(kWordRecordLength);
+    return bytes.size() == kWordRecordLength ? bytes : QByteArray();
+}
+
+WordRecord WordFileReader::record(qint64 n)
+{
+    const QByteArray bytes = recordBytes(n);
+    return {wordFieldText(bytes.left(kMeaningBytes)), wordFieldText(bytes.mid(kMeaningBytes))};
 }
 
 } // namespace rivod

@@ -3,6 +3,7 @@
 #include "core/error_handler.h"
 #include "core/game.h"
 #include "core/utilities.h"
+#include "lang/association_game.h"
 #include "lang/word_learning.h"
 #include "sim/life_events.h"
 
@@ -42,13 +43,6 @@ enum TitleIndex : int {
     TitleYantya = 6,
     TitleWildFunky = 7,
 };
-
-// The association game of the word lessons does not exist yet: this stand-in stores nothing
-// and lets the step go on as if an answer had been stored.
-bool LangSinriEventNotBuiltYet(Game&)
-{
-    return true;
-}
 
 // What every step does first: move the points on the circle, count itself, choose its picture.
 // Returns the count after the increment.
@@ -130,7 +124,7 @@ void plusTYPEo(Game& game)
         if (count % 4 == 0) {
             mdlLang::InPutNewWord(game);
         } else if (count % 10 == 0) {
-            if (!LangSinriEventNotBuiltYet(game))
+            if (!mdlLang::LangSinriEvent(game))
                 return;
         }
         if (r.OTAKU >= 100)
@@ -260,7 +254,7 @@ void plusTYPEm(Game& game)
         if (lesson % 3 == 0)
             mdlLang::InPutNewWord(game);
         else if (lesson == 7)
-            LangSinriEventNotBuiltYet(game);
+            mdlLang::LangSinriEvent(game);
     });
 }
 

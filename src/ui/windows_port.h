@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include "friends/battle_setup.h"
 
@@ -50,6 +51,9 @@ public:
     virtual void showStatusWindow() = 0;
     // Starts a battle against the given opponent.
     virtual void startBattle(const BattleSetup& setup) = 0;
+    // Shows the word-meaning chooser of a lesson modally; returns the meaning chosen, or empty
+    // when the owner gave the lesson up.
+    virtual QString showLangMeanModal() = 0;
 };
 
 } // namespace rivod

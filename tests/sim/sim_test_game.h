@@ -34,6 +34,7 @@ public:
     void showServeModal() override {}
     void showStatusWindow() override {}
     void startBattle(const BattleSetup&) override {}
+    QString showLangMeanModal() override { return {}; }
 };
 
 // Replays the simulation's own draws through a strict FakeRandom and answers the draws of the

@@ -49,6 +49,11 @@ public:
     void showServeModal() override { m_log << QStringLiteral("frmServe"); }
     void showStatusWindow() override { m_log << QStringLiteral("frmStatus"); }
     void startBattle(const BattleSetup& setup) override { m_log << QStringLiteral("frmBattle ") + setup.petname; }
+    QString showLangMeanModal() override
+    {
+        m_log << QStringLiteral("frmLangMean");
+        return onLangMean ? onLangMean() : QString();
+    }
 
     void setScreenSizeTwips(QSize size) { m_screen = QRect(QPoint(0, 0), size); }
     void setScreenAreaTwips(QRect area) { m_screen = area; }
@@ -58,6 +63,8 @@ public:
 
     // What the first-profile form does while it is open (fill in a profile, or nothing).
     std::function<void()> onFirstProfile;
+    // What the word-meaning chooser answers (the lesson is given up without it).
+    std::function<QString()> onLangMean;
 
 private:
     Game* m_game = nullptr;
