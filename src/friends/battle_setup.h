@@ -18,6 +18,8 @@ struct BattleSetup
     qint32 lngNigate = 0;
     QString strDatpass;
     QString fPetModel;
+    // The opponent's speed decides who strikes first.
+    qint32 speed = 0;
 };
 
 } // namespace rivod
