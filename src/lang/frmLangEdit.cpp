@@ -1,5 +1,6 @@
 #include "lang/frmLangEdit.h"
 
+#include "core/game.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,15 +45,22 @@ frmLangEdit::frmLangEdit(Game& game, QWidget* parent) : QDialog(parent), m_rules
     msgLangList->verticalHeader()->setDefaultSectionSize(msgLangList->fontMetrics().height() + 8);
     msgLangList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     msgLangList->horizontalHeader()->setHighlightSections(false);
-    msgLangList->horizontalHeader()->setStretchLastSection(true);
-    QSizePolicy keep = msgLangList->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    msgLangList->setSizePolicy(keep);
     const int gridWidth = (kWordColumnTwips + kMeaningColumnTwips) / kTwipsPerPixel;
-    msgLangList->setMinimumSize(gridWidth + msgLangList->frameWidth() * 2 + 18, 300);
+    const int scrollBar = msgLangList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, msgLangList);
+    msgLangList->setMinimumSize(gridWidth + msgLangList->frameWidth() * 2 + scrollBar, 300);
     connect(msgLangList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmLangEdit::msgLangList_RowColChange);
     connect(&m_words, &QAbstractItemModel::modelReset, this, &frmLangEdit::msgLangList_RowColChange);
+
+    // Where the grid stands while the pet knows no word.
+    m_noWords = new QLabel(game.rec.PetName + QStringLiteral("はまだ言葉を覚えていない…。"), this);
+    m_noWords->setObjectName(QStringLiteral("lblNoWords"));
+    m_noWords->setAlignment(Qt::AlignCenter);
+    m_noWords->setFrameShape(QFrame::StyledPanel);
+    m_noWords->setTextFormat(Qt::PlainText);
+    m_gridPlace = new QStackedWidget(this);
+    m_gridPlace->addWidget(msgLangList);
+    m_gridPlace->addWidget(m_noWords);
 
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
@@ -82,7 +92,7 @@ frmLangEdit::frmLangEdit(Game& game, QWidget* parent) : QDialog(parent), m_rules
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
-    layout->addWidget(msgLangList, 1);
+    layout->addWidget(m_gridPlace, 1);
     layout->addLayout(boxes);
     layout->addLayout(buttons);
 
@@ -99,7 +109,7 @@ void frmLangEdit::applyState()
     cmdExcute[1]->setEnabled(s.forgetEnabled);
     if (s.rowToSelect >= 1)
         msgLangList->selectRow(s.rowToSelect - 1);
-    msgLangList->setVisible(s.gridVisible);
+    m_gridPlace->setCurrentWidget(s.gridVisible ? static_cast<QWidget*>(msgLangList) : m_noWords);
     msgLangList_RowColChange();
 }
 

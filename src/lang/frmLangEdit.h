@@ -7,7 +7,9 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
+class QStackedWidget;
 class QPushButton;
 class QTableView;
 
@@ -38,6 +40,8 @@ private:
     int currentRow() const;
     void applyState();
 
+    QStackedWidget* m_gridPlace = nullptr;
+    QLabel* m_noWords = nullptr;
     WordListModel m_words;
     VocabularyEditor m_rules;
 };

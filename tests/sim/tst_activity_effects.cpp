@@ -128,15 +128,15 @@ void TestActivityEffects::stepBranches_data()
     // Toys.
     QTest::newRow("toys 20: word lesson, not the association game")
         << 1 << false << QVariantMap{{"TYPEo", 19}} << Draws{{5, 15, 7}}
-        << QVariantMap{{"TYPEo", 20}, {"MAXMP", 107}, {"BRAIN", 100}, {"MANPUKU", 48}} << QStringList{};
+        << QVariantMap{{"TYPEo", 20}, {"MAXMP", 107}, {"BRAIN", 100}, {"MANPUKU", 48}} << QStringList{"ぽちが言葉を知りたがっています。教えてあげますか？"};
     QTest::newRow("toys 30: association game")
         << 1 << false << QVariantMap{{"TYPEo", 29}} << Draws{{5, 15, 15}} << QVariantMap{{"MAXMP", 115}}
-        << QStringList{};
+        << QStringList{"そっか…。わしにはおしえてくれんのか。"};
     QTest::newRow("toys 36: brain") << 1 << false << QVariantMap{{"TYPEo", 35}} << Draws{{0, 4, 4}}
-                                    << QVariantMap{{"BRAIN", 104}, {"MAXMP", 100}} << QStringList{};
+                                    << QVariantMap{{"BRAIN", 104}, {"MAXMP", 100}} << QStringList{"ぽちが言葉を知りたがっています。教えてあげますか？"};
     QTest::newRow("toys 90: MP then brain")
         << 1 << false << QVariantMap{{"TYPEo", 89}} << Draws{{5, 15, 5}, {0, 4, 2}}
-        << QVariantMap{{"MAXMP", 105}, {"BRAIN", 102}} << QStringList{};
+        << QVariantMap{{"MAXMP", 105}, {"BRAIN", 102}} << QStringList{"そっか…。わしにはおしえてくれんのか。"};
     QTest::newRow("toys otaku title") << 1 << false << QVariantMap{{"OTAKU", 98}} << Draws{}
                                       << QVariantMap{{"OTAKU", 100}, {"Titles0", 1}} << QStringList{};
     QTest::newRow("toys otaku 99, no title") << 1 << false << QVariantMap{{"OTAKU", 97}} << Draws{}
@@ -228,12 +228,13 @@ void TestActivityEffects::stepBranches_data()
                              << QVariantMap{{"MAXMP", 102}, {"HP", 99}, {"MANPUKU", 49}} << QStringList{};
     QTest::newRow("study 5") << 6 << false << QVariantMap{{"TYPEm", 4}} << Draws{{0, 2, 2}, {1, 13, 12}}
                              << QVariantMap{{"BRAIN", 102}, {"MessageText", "すこしづつ賢くなっているようです。"}}
-                             << QStringList{};
+                             << QStringList{"ぽちが言葉を知りたがっています。教えてあげますか？"};
     QTest::newRow("study at 100 counts the title again")
         << 6 << false << QVariantMap{{"MAJIME", 100}, {"Titles3", 4}} << Draws{{1, 13, 7}}
-        << QVariantMap{{"MAJIME", 100}, {"Titles3", 5}} << QStringList{};
+        << QVariantMap{{"MAJIME", 100}, {"Titles3", 5}} << QStringList{"そっか…。わしにはおしえてくれんのか。"};
     QTest::newRow("study at 99") << 6 << false << QVariantMap{{"MAJIME", 97}} << Draws{{1, 13, 3}}
-                                 << QVariantMap{{"MAJIME", 99}, {"Titles3", 0}} << QStringList{};
+                                 << QVariantMap{{"MAJIME", 99}, {"Titles3", 0}}
+                                 << QStringList{"ぽちが言葉を知りたがっています。教えてあげますか？"};
 
     // Pampering.
     QTest::newRow("pamper odd")
@@ -304,7 +305,10 @@ void TestActivityEffects::stepBranches()
 
     QCOMPARE(differingField(g.game.rec, expected), QString());
     QCOMPARE(g.boxes.prompts(), boxes);
+    // The steps' own messages; a word lesson asks its question in a window of its own.
     for (const auto& call : g.boxes.calls()) {
+        if (call.input || call.title == QStringLiteral("確認ウインドウ"))
+            continue;
         QCOMPARE(call.style, int(vbOKOnly));
         QCOMPARE(call.title, kDefaultTitle);
     }
