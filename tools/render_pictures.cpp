@@ -27,14 +27,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Each picture also at double size, "name@2x.ext", for screens of double density.
     int failures = 0;
     for (const rivod::art::PictureEntry &entry : rivod::art::pictureCatalog()) {
-        const QImage image = rivod::art::renderPicture(entry);
-        const QString path = out.filePath(entry.fileName);
-        QImageWriter writer(path, entry.hasAlpha() ? "png" : "bmp");
-        if (!writer.write(entry.hasAlpha() ? image : image.convertToFormat(QImage::Format_RGB888))) {
-            err << "cannot write " << path << ": " << writer.errorString() << '\n';
-            ++failures;
+        for (const int scale : {1, 2}) {
+            const QImage image = rivod::art::renderPicture(entry, scale);
+            QString name = entry.fileName;
+            if (scale > 1)
+                name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            const QString path = out.filePath(name);
+            QImageWriter writer(path, entry.hasAlpha() ? "png" : "bmp");
+            if (!writer.write(entry.hasAlpha() ? image : image.convertToFormat(QImage::Format_RGB888))) {
+                err << "cannot write " << path << ": " << writer.errorString() << '\n';
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

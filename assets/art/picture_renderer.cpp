@@ -7,11 +7,12 @@
 
 namespace rivod::art {
 
-QImage renderPicture(const PictureEntry &entry)
+QImage renderPicture(const PictureEntry &entry, int scale)
 {
-    QImage image(entry.size, entry.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(entry.size * scale, entry.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(entry.hasAlpha() ? Qt::transparent : Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     switch (entry.type) {

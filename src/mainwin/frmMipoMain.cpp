@@ -163,7 +163,7 @@ void frmMipoMain::buildControls()
     // Bars under the picture: caption, red background, blue fill, number.
     auto makeBar = [&](int row, const char* caption, const char* labelName, PictureBox*& red, const char* redName,
                        PictureBox*& blu, const char* bluName, QLabel*& number, const char* numberName) {
-        const int y = 153 + row * 19;
+        const int y = 151 + row * 17;
         auto* label = named(new QLabel(QString::fromUtf8(caption), Frame1), labelName);
         label->setGeometry(6, y, 46, 16);
         label->setFont(small);
@@ -205,7 +205,8 @@ void frmMipoMain::buildControls()
     btnFLY = button("泳げ！！", "btnFLY", {312, 204, 59, 22});
     const char* powerCaptions[4] = {"ログオフ", "再起動", "シャットダウン", "強制終了"};
     for (int i = 0; i < 4; ++i) {
-        btnWINDOWN[i] = button(powerCaptions[i], "btnWINDOWN", {4 + (i % 2) * 91, 210 + (i / 2) * 19, 89, 19});
+        // Two rows of two under the bars, apart from each other and from the window's edge.
+        btnWINDOWN[i] = button(powerCaptions[i], "btnWINDOWN", {6 + (i % 2) * 90, 205 + (i / 2) * 21, 88, 19});
         btnWINDOWN[i]->setObjectName(QStringLiteral("btnWINDOWN_%1").arg(i));
     }
 

@@ -10,15 +10,27 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-QPixmap PictureBox::loadCached(const QString& path)
+QString PictureBox::doubleSizeFile(const QString& path)
 {
-    // Two kinds of twenty picture pairs at most are ever in use.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot) : path + QStringLiteral("@2x");
+}
+
+QPixmap PictureBox::loadCached(const QString& path, qreal devicePixelRatio)
+{
+    // Two kinds of twenty picture pairs at most are ever in use, at one density.
     static QCache<QString, QPixmap> cache(96);
-    if (QPixmap* hit = cache.object(path))
+    const bool dense = devicePixelRatio > 1.5;
+    const QString key = dense ? doubleSizeFile(path) : path;
+    if (QPixmap* hit = cache.object(key))
         return *hit;
-    QPixmap pixmap(path);
-    if (!pixmap.isNull())
-        cache.insert(path, new QPixmap(pixmap));
+    QPixmap pixmap;
+    if (dense && pixmap.load(key))
+        pixmap.setDevicePixelRatio(2.0);
+    else if (!pixmap.load(path))
+        return pixmap;
+    cache.insert(key, new QPixmap(pixmap));
     return pixmap;
 }
 
@@ -26,7 +38,7 @@ void PictureBox::setPictureFile(const QString& path)
 {
     if (path.isEmpty() || path == m_path)
         return;
-    const QPixmap pixmap = loadCached(path);
+    const QPixmap pixmap = loadCached(path, devicePixelRatioF());
     if (pixmap.isNull())
         return;
     m_path = path;
@@ -63,7 +75,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!m_pixmap.isNull()) {
-        QSize size = m_pixmap.size();
+        QSize size = m_pixmap.deviceIndependentSize().toSize();
         if (size.width() > width() || size.height() > height())
             size.scale(this->size(), Qt::KeepAspectRatio);
         QRect target(QPoint(0, 0), size);

@@ -5,8 +5,8 @@
 
 namespace rivod {
 
-// Shows one picture file at its own size, centred; keeps the last picture when a file cannot be
-// loaded. Pictures are cached, since the pet's frames alternate every second.
+// Shows one picture file at its own size, centred (sharp on screens of double density, where the
+// picture's double-size file is drawn); keeps the last picture when a file cannot be loaded. Pictures are cached, since the pet's frames alternate every second.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,11 @@ public:
     // Stretches the picture over the whole box instead of centring it.
     void setStretch(bool on);
 
-    static QPixmap loadCached(const QString& path);
+    // The picture of a file, cached. On a screen of more than 1.5 dots per pixel the file's double
+    // size "name@2x.ext" is used when it exists, marked with its pixel ratio.
+    static QPixmap loadCached(const QString& path, qreal devicePixelRatio = 1.0);
+    // The double-size file of a picture file.
+    static QString doubleSizeFile(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,13 @@ void TestRenderedPictures::everyPictureExistsWithItsSize()
     const QImage image(path(fileName));
     QVERIFY2(!image.isNull(), qPrintable(path(fileName) + QStringLiteral(" is missing or unreadable")));
     QCOMPARE(image.size(), size);
+
+    // Its double-size file, for screens of double density.
+    QString doubleName = fileName;
+    doubleName.insert(doubleName.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    const QImage large(path(doubleName));
+    QVERIFY2(!large.isNull(), qPrintable(path(doubleName) + QStringLiteral(" is missing or unreadable")));
+    QCOMPARE(large.size(), size * 2);
 }
 
 void TestRenderedPictures::bmpFilesAreWindows24Bit_data()

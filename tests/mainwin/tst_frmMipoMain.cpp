@@ -4,6 +4,7 @@
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
 #include "screenshot.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,36 @@ private slots:
         mainform::Command11_Click(f.game, QString());
         QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command11"))->text(), QStringLiteral("時計表示"));
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
+        w->close();
+    }
+
+    // A pet with the titles shows every button; none touches another or the window's edge.
+    void titledPetShowsEveryButtonApart()
+    {
+        Fixture f;
+        for (int title : {9, 16, 18})
+            f.game.rec.Titles[title] = 10;
+        f.windows.loadMainForm();
+        f.windows.showMainForm();
+        frmMipoMain* w = f.windows.mainForm();
+        QVERIFY(w);
+        QList<QWidget*> buttons{w->btnKOTOBA, w->btnFLY};
+        for (QPushButton* b : w->btnWINDOWN)
+            buttons << b;
+        for (QWidget* b : buttons)
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        const QRect inside = w->rect().adjusted(2, 2, -2, -2);
+        for (QPushButton* b : w->btnWINDOWN) {
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            QVERIFY2(inside.contains(r), qPrintable(b->objectName()));
+            for (QPushButton* other : w->btnWINDOWN)
+                if (other != b)
+                    QVERIFY2(!r.adjusted(-1, -1, 1, 1).intersects(QRect(other->mapTo(w, QPoint(0, 0)), other->size())),
+                             qPrintable(b->objectName() + QLatin1Char('/') + other->objectName()));
+            // Below the bars.
+            QVERIFY(r.top() > w->HAPPYred->geometry().bottom());
+        }
+        shoot(w, QStringLiteral("main-layout0-titled"));
         w->close();
     }
 };
