@@ -1,0 +1,228 @@
+// The built program in scripted mode teaching, hearing and keeping the pet's words.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray cp932(const QString& text)
+{
+    QStringEncoder encoder("CP932");
+    return encoder(text);
+}
+
+QByteArray windowsFile(const QStringList& lines)
+{
+    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// One word record as the Windows program writes it: meaning in 20 bytes, word in 40, space-padded.
+QByteArray wordRecord(const QString& meaning, const QString& word)
+{
+    const QByteArray m = cp932(meaning);
+    const QByteArray w = cp932(word);
+    return m + QByteArray(20 - m.size(), ' ') + w + QByteArray(40 - w.size(), ' ');
+}
+
+// A save as the Windows program writes it (checksum 84A), last run at the given moment, with the
+// given activity code and its step counter.
+QStringList windowsSave(const QString& lastRun, const QString& activity, const QString& counterKey, int counter)
+{
+    QStringList lines = {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
+                         "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
+                         "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
+                         "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
+                         "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
+                         "[TIME]", "START=2026/12/01 10:00:00", "LASTTIME=" + lastRun, "SEC=5", "MIN=10", "HOUR=3",
+                         "[POSITION]", "Left=1500", "Top=1500", "Mode=True",
+                         "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0",
+                         "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
+                         "[ONTYPE]", "TYPE=" + activity,
+                         "[PASSWORD]", "PASSCODE2=84A"};
+    for (QString& line : lines)
+        if (line.startsWith(counterKey + "="))
+            line = counterKey + "=" + QString::number(counter);
+    return lines;
+}
+
+// Titles that show the lesson button (ten of MONOSHIRI); the check code every copy accepts.
+QStringList titlesWithLessonButton()
+{
+    return {"[SERVE]", "MONOSHIRI=10", "[PASSWORD]", "PASSCODE2=0713"};
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList transcript;
+};
+
+struct Script
+{
+    QStringList answers;
+    QStringList actions;
+    QStringList random;
+    QString quitAfter = QStringLiteral("4");
+    QString speed;
+    QString now;
+};
+
+Run runScript(const QString& home, const Script& script)
+{
+    const QString answersFile = home + QStringLiteral("/../answers.txt");
+    const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
+    const QString actionsFile = home + QStringLiteral("/../actions.txt");
+    const QString randomFile = home + QStringLiteral("/../random.txt");
+    QFile::remove(transcriptFile);
+    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RIVOD_HOME"), home);
+    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
+    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
+    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
+    if (!script.speed.isEmpty())
+        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
+    if (!script.now.isEmpty())
+        env.insert(QStringLiteral("RIVOD_NOW"), script.now);
+    if (!script.actions.isEmpty()) {
+        writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8());
+        env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
+    }
+    if (!script.random.isEmpty()) {
+        writeBytes(randomFile, (script.random.join('\n') + '\n').toUtf8());
+        env.insert(QStringLiteral("RIVOD_RANDOM"), randomFile);
+    }
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(RIVOD_BINARY), {});
+    Run run;
+    if (!game.waitForFinished(120000)) {
+        game.kill();
+        return run;
+    }
+    run.exitCode = game.exitCode();
+    run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+QStringList linesOfKind(const QStringList& transcript, const QString& kind)
+{
+    QStringList lines;
+    for (const QString& line : transcript)
+        if (line.startsWith(kind + QLatin1Char('\t')))
+            lines << line;
+    return lines;
+}
+
+} // namespace
+
+class TestWordsE2E : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString home(const char* name)
+    {
+        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
+        QDir().mkpath(path);
+        return path;
+    }
+    static QString nowText() { return QDateTime::currentDateTime().toString("yyyy/MM/dd HH:mm:ss"); }
+
+private slots:
+    // The owner presses "言葉を教えてあげる。", picks the meaning and types the word; the word file
+    // then holds exactly the record the Windows program would have written.
+    void teachesAWordThroughTheLessonButton()
+    {
+        const QString h = home("lesson");
+        const QString now = nowText();
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        writeBytes(h + "/title.ini", windowsFile(titlesWithLessonButton()));
+        Script script;
+        script.now = now;
+        script.quitAfter = QStringLiteral("6");
+        script.actions = {"click\tfrmMipoMain\tbtnKOTOBA", "read\tfrmLangMean\tFrame1", "click\tfrmLangMean\tOptionL_5"};
+        script.answers = {"Yes", "OK", "Yes", "ちょべりば", "Yes"};
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList actions = linesOfKind(run.transcript, "action");
+        QCOMPARE(actions.size(), 3);
+        for (const QString& line : actions)
+            QVERIFY2(line.endsWith("\tok"), qPrintable(run.transcript.join('\n')));
+        const QString all = run.transcript.join('\n');
+        for (const char* expected :
+             {"msgbox\t確認ウインドウ\t36\tミルクが言葉を知りたがっています。教えてあげますか？\tYes",
+              "window\tfrmLangMean\tshown",
+              "control\tfrmLangMean\tFrame1\t教える言葉はどんな意味ですか？\tenabled,visible",
+              "msgbox\tミルポコ\t4\t『流行言葉』ね？\tYes",
+              "window\tfrmLangMean\tclosed",
+              "inputbox\tミルポコ\t『流行言葉』を教えておくれ。\tちょべりば",
+              "msgbox\t確認ウインドウ\t36\tう～ん、覚えたさ！  『ちょべりば』は、『流行言葉』なんだね？\tYes"})
+            QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), wordRecord("流行言葉", "ちょべりば"));
+        QVERIFY(!QFile::exists(h + "/MipoError.log"));
+    }
+
+    // A game minute passes in three seconds: the pet says the one word it knows.
+    void petSaysAWordItKnows()
+    {
+        const QString h = home("speech");
+        const QString now = nowText();
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("流行言葉", "ちょべりば"));
+        Script script;
+        script.now = now;
+        script.speed = QStringLiteral("20");
+        script.quitAfter = QStringLiteral("6");
+        script.random = {"1\t1\t1"};
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.transcript.contains("message\tちょべりば"), qPrintable(run.transcript.join('\n')));
+        QVERIFY(run.transcript.contains("random\t1\t1\t1\tforced"));
+        QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), wordRecord("流行言葉", "ちょべりば"));
+    }
+
+    // A toys pet on a fast clock with nobody answering: lessons come, their chooser is closed by the
+    // timed end as by its close box, nothing is stored, and the program ends on its own.
+    void lessonsWithoutAnswersEndCleanly()
+    {
+        const QString h = home("unanswered");
+        const QString now = nowText();
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "1", "TYPEo", 3)));
+        Script script;
+        script.now = now;
+        script.speed = QStringLiteral("200");
+        script.quitAfter = QStringLiteral("5");
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.transcript.contains("window\tfrmLangMean\tshown"), qPrintable(run.transcript.join('\n')));
+        QCOMPARE(linesOfKind(run.transcript, "window").filter("frmLangMean\tshown").size(),
+                 linesOfKind(run.transcript, "window").filter("frmLangMean\tclosed").size());
+        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t0\tどんな意味の言葉かってきいているのさ。理解できる？\tOK"));
+        QVERIFY(run.transcript.contains("window\tfrmMipoMain\tclosed"));
+        QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), QByteArray());
+        QVERIFY(!QFile::exists(h + "/MipoError.log"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordsE2E)
+#include "tst_words_e2e.moc"
