@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "lang/lang_window_openers.h"
 #include "care/serve_window_opener.h"
+#include "friends/battle_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
@@ -169,9 +170,9 @@ QString DesktopWindows::showLangMeanModal()
     return chooseWordMeaning(*m_game, m_main);
 }
 
-void DesktopWindows::startBattle(const BattleSetup&)
+void DesktopWindows::startBattle(const BattleSetup& setup)
 {
-    showModeless(new ComingSoonWindow(QStringLiteral("frmBattle"), QStringLiteral("バトル"), m_main));
+    showBattleWindow(*m_game, setup, QApplication::activeWindow() ? QApplication::activeWindow() : m_main.data());
 }
 
 void DesktopWindows::showModeless(QWidget* window)
