@@ -50,6 +50,11 @@ void writeChecksumsTo(const PetRecord& rec, IniFile& user, IniFile& titles)
     titles.writeString(kSection, kKey, titlesChecksum(rec));
 }
 
+void writeTitlesChecksumTo(const PetRecord& rec, IniFile& titles)
+{
+    titles.writeString(kSection, kKey, titlesChecksum(rec));
+}
+
 namespace {
 void refreshChecksum(IniFile& file, const QString& computed)
 {

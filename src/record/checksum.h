@@ -15,6 +15,8 @@ QString titlesChecksum(const PetRecord& rec);
 
 // Sets the checksum entries of user.ini and title.ini in their loaded copies.
 void writeChecksumsTo(const PetRecord& rec, IniFile& user, IniFile& titles);
+// Sets the title.ini checksum alone (the funeral, which deletes user.ini, leaves it as it is).
+void writeTitlesChecksumTo(const PetRecord& rec, IniFile& titles);
 // Rewrites the user.ini checksum when the file already holds one (a file without one passes).
 void refreshStatsChecksum(const PetRecord& rec, IniFile& user);
 void refreshTitlesChecksum(const PetRecord& rec, IniFile& titles);

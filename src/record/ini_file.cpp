@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace rivod {
 
@@ -152,6 +153,8 @@ void IniFile::load()
         m_errorString = why;
         m_lines.clear();
         m_sections.clear();
+        m_firstSection.clear();
+        m_data.clear();
     };
     if (!info.isFile()) {
         fail(ReadFailure::NotAFile, QStringLiteral("%1 is not a regular file").arg(m_path));
@@ -167,15 +170,18 @@ void IniFile::load()
         fail(ReadFailure::TooLarge, QStringLiteral("%1 is too large to be a settings file").arg(m_path));
         return;
     }
-    const QByteArray data = file.readAll();
+    m_data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         fail(ReadFailure::ReadError, file.errorString());
         return;
     }
 
     // CRLF, LF and a lone CR all end a line; text after the last line end is a line of its own.
-    const char* bytes = data.constData();
-    const qsizetype size = data.size();
+    // Lines read from the file share its bytes instead of each holding a copy: a file of a
+    // million lines (the dead-pet record) loads without a million allocations.
+    const char* bytes = m_data.constData();
+    const qsizetype size = m_data.size();
+    m_lines.reserve(size_t(qMin<qsizetype>(std::count(bytes, bytes + size, '\n') + 1, kMaxLines)));
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
@@ -185,7 +191,7 @@ void IniFile::load()
             fail(ReadFailure::TooManyLines, QStringLiteral("%1 has too many lines to be a settings file").arg(m_path));
             return;
         }
-        m_lines.push_back(parseLine(data.mid(start, end - start)));
+        m_lines.push_back(parseLine(QByteArray::fromRawData(bytes + start, end - start)));
         if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
@@ -196,20 +202,20 @@ void IniFile::load()
 void IniFile::indexSections()
 {
     m_sections.clear();
+    m_firstSection.clear();
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
         const Line& line = m_lines[i];
-        if (line.kind == LineKind::Section)
+        if (line.kind == LineKind::Section) {
             m_sections.push_back({i, foldName(line.bytes.mid(line.nameStart, line.nameLength))});
+            if (!m_firstSection.contains(m_sections.back().foldedName))
+                m_firstSection.insert(m_sections.back().foldedName, qsizetype(m_sections.size()) - 1);
+        }
     }
 }
 
 qsizetype IniFile::findSection(const QByteArray& foldedName) const
 {
-    for (qsizetype i = 0; i < qsizetype(m_sections.size()); ++i) {
-        if (m_sections[i].foldedName == foldedName)
-            return i;
-    }
-    return -1;
+    return m_firstSection.value(foldedName, -1);
 }
 
 qsizetype IniFile::sectionEnd(qsizetype sectionIndex) const
@@ -237,6 +243,14 @@ const IniFile::Line* IniFile::findValueLine(const QString& section, const QStrin
         return nullptr;
     const qsizetype lineIndex = findKey(sectionIndex, foldedLineText(key));
     return lineIndex < 0 ? nullptr : &m_lines[lineIndex];
+}
+
+std::optional<QByteArray> IniFile::rawValue(const QString& section, const QString& key) const
+{
+    const Line* line = findValueLine(section, key);
+    if (!line)
+        return std::nullopt;
+    return valueBytes(line->bytes, line->valueStart);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -290,6 +304,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     const qsizetype sectionIndex = findSection(foldedSection);
     if (sectionIndex < 0) {
         m_sections.push_back({qsizetype(m_lines.size()), foldedSection});
+        m_firstSection.insert(foldedSection, qsizetype(m_sections.size()) - 1);
         m_lines.push_back(parseLine('[' + sectionName + ']'));
         m_lines.push_back(parseLine(entry));
         return;
@@ -313,11 +328,13 @@ QByteArray IniFile::bytes() const
     qsizetype total = 0;
     for (const Line& line : m_lines)
         total += line.bytes.size() + 2;
-    QByteArray text;
-    text.reserve(total);
+    QByteArray text(total, Qt::Uninitialized);
+    char* out = text.data();
     for (const Line& line : m_lines) {
-        text.append(line.bytes);
-        text.append("\r\n");
+        std::memcpy(out, line.bytes.constData(), size_t(line.bytes.size()));
+        out += line.bytes.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace rivod {
@@ -35,6 +37,11 @@ public:
     // surrounding blanks and one pair of enclosing double quotes removed, at most 254 bytes.
     // defaultValue when the section or the key is missing.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+    // The stored bytes of a value as readString finds them (blanks and enclosing quotes removed,
+    // not cut, not decoded), or nothing when the section or the key is missing: for scanning
+    // many entries without decoding each.
+    std::optional<QByteArray> rawValue(const QString& section, const QString& key) const;
 
     // The leading whole number of the value, as GetPrivateProfileIntA reads it: an optional sign
     // and the decimal digits that follow, 0 when there are none, wrapping at 32 bits.
@@ -82,8 +89,13 @@ private:
     void insertLine(qsizetype at, QByteArray bytes);
 
     QString m_path;
+    // The file as read; the lines loaded from it point into these bytes.
+    QByteArray m_data;
     std::vector<Line> m_lines;
     std::vector<SectionHeader> m_sections;
+    // The first section of each folded name, as the Windows functions find it: a file with
+    // thousands of sections (the dead-pet record) is looked up without walking them all.
+    QHash<QByteArray, qsizetype> m_firstSection;
     ReadFailure m_readFailure = ReadFailure::None;
     bool m_changed = false;
     qint32 m_writeErrorNumber = 0;

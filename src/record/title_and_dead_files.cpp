@@ -10,6 +10,9 @@
 #include "record/profile_text.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace rivod {
 
@@ -49,7 +52,34 @@ QString deadSection(qint32 n)
 {
     return QStringLiteral("PROFILE") + QString::number(n);
 }
+
+// A record number is free when its "userName" reads as "Error" (missing, or that very text).
+// Only a value that contains the text is decoded, so scanning a long record stays quick.
+bool deadRecordIsUsed(const IniFile& dead, qint32 n)
+{
+    const QString error = QStringLiteral("Error");
+    const QString section = deadSection(n);
+    const QString key = QStringLiteral("userName");
+    const std::optional<QByteArray> raw = dead.rawValue(section, key);
+    if (!raw)
+        return false;
+    return !raw->contains("Error") || mdlMain::GetStringA(dead, section, key, error) != error;
+}
 } // namespace
+
+void readDeadPetFrom(const IniFile& dead, qint32 n, DeadPetPage& page)
+{
+    for (const DeadKey& k : kDeadKeys)
+        page[k.place] = mdlMain::GetStringA(dead, deadSection(n), QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+}
+
+QString petDayText(const QString& startText, const QDateTime& now)
+{
+    const std::optional<QDateTime> start = readDateText(startText);
+    if (!start)
+        return QStringLiteral("生存日数不明");
+    return QString::number(start->date().daysTo(now.date())) + QStringLiteral("日");
+}
 
 void writeTitlesTo(const PetRecord& rec, IniFile& titles)
 {
@@ -95,8 +125,7 @@ qint32 GetDeadPet(Game& game, qint32 n, DeadPetPage& page)
     trap(game, "mdliniFile/GetDeadPet ", [&] {
         const IniFile ini(deadIniPath(game));
         raiseIfUnreadable(ini);
-        for (const DeadKey& k : kDeadKeys)
-            page[k.place] = mdlMain::GetStringA(ini, deadSection(n), QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+        readDeadPetFrom(ini, n, page);
         result = 1;
     });
     return result;
@@ -109,17 +138,20 @@ bool WriteDeadPet(Game& game)
         const PetRecord& r = game.rec;
         IniFile ini(deadIniPath(game));
         raiseIfUnreadable(ini);
-        const QString error = QStringLiteral("Error");
         Int32 n = 1;
-        while (mdlMain::GetStringA(ini, deadSection(n), QStringLiteral("userName"), error) != error)
+        while (deadRecordIsUsed(ini, n))
             n += 1;
-        const qint32 words = mdlMain::OPENDAT1(game);
+        // Counted from the file's length without opening it, so a missing word file is not
+        // created again beside the will.
+        const QString wordPath = petWordFilePath(game);
+        const QFileInfo wordFile(wordPath);
+        const qint64 words = !wordPath.isEmpty() && wordFile.isFile() ? wordFile.size() / kWordRecordLength : 0;
         const QString section = deadSection(n);
         auto put = [&](const char* key, const QString& value) { ini.writeString(section, QString::fromLatin1(key), value); };
         put("userName", r.Name);
         put("userType", r.Type);
         put("petNAME", r.PetName);
-        put("petDAY", QString::number(calendarDaysBetween(r.START, game.clock().now())) + QStringLiteral("日"));
+        put("petDAY", petDayText(r.START, game.clock().now()));
         put("petTYPE", r.TYPE);
         put("petVER", singleText(r.VER));
         put("petLANG", QString::number(words) + QStringLiteral("コ"));
