@@ -6,12 +6,11 @@
 #include "core/game.h"
 #include "lang/lang_window_openers.h"
 #include "care/serve_window_opener.h"
-#include "friends/battle_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
 #include "record/frmFirstProfile.h"
-#include "records/frmDeaD.h"
+#include "records/records_windows.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -116,9 +115,25 @@ void DesktopWindows::showDeathScreenModal()
     m_game->mainForm.CountTime = false;
     m_game->mainForm.Timer1 = false;
     mainFormChanged();
-    frmDeaD screen(*m_game);
-    screen.exec();
+    showDeathScreen(*m_game, nullptr);
     unloadMainForm();
+    endAfterFuneral();
+}
+
+void DesktopWindows::endAfterFuneral()
+{
+    // The game is over whatever the funeral could write: every other window closes as its close
+    // box would, and the program ends once the main window has gone.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && window != m_main.data())
+            window->close();
+    }
+    if (!m_main) {
+        QCoreApplication::quit();
+        return;
+    }
+    QObject::connect(m_main.data(), &QObject::destroyed, qApp, &QCoreApplication::quit);
 }
 
 void DesktopWindows::mainFormMoved()
@@ -159,10 +174,30 @@ void DesktopWindows::showServeModal()
     showServeWindow(*m_game, m_main);
 }
 
-// The status window and battles are still to come; a stand-in answers the click.
 void DesktopWindows::showStatusWindow()
 {
-    showModeless(new ComingSoonWindow(QStringLiteral("frmStatus"), QStringLiteral("詳細ステータス"), m_main));
+    rivod::showStatusWindow(*m_game, m_main);
+}
+
+void DesktopWindows::showRoyalTitleWindow()
+{
+    rivod::showRoyalTitleWindow(*m_game, m_main);
+}
+
+void DesktopWindows::showDendouWindow()
+{
+    rivod::showDendouWindow(*m_game, m_main);
+}
+
+void DesktopWindows::showLangEditWindow()
+{
+    openLangEditWindow(*m_game, m_main);
+}
+
+// The friend browser and battles are still to come; a stand-in answers the click.
+void DesktopWindows::showFriendWindow()
+{
+    showModeless(new ComingSoonWindow(QStringLiteral("frmFriend"), QStringLiteral("友達"), m_main));
 }
 
 QString DesktopWindows::showLangMeanModal()
@@ -170,9 +205,9 @@ QString DesktopWindows::showLangMeanModal()
     return chooseWordMeaning(*m_game, m_main);
 }
 
-void DesktopWindows::startBattle(const BattleSetup& setup)
+void DesktopWindows::startBattle(const BattleSetup&)
 {
-    showBattleWindow(*m_game, setup, QApplication::activeWindow() ? QApplication::activeWindow() : m_main.data());
+    showModeless(new ComingSoonWindow(QStringLiteral("frmBattle"), QStringLiteral("バトル"), m_main));
 }
 
 void DesktopWindows::showModeless(QWidget* window)

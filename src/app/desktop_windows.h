@@ -38,6 +38,10 @@ public:
     void showAboutWindow() override;
     void showServeModal() override;
     void showStatusWindow() override;
+    void showLangEditWindow() override;
+    void showFriendWindow() override;
+    void showRoyalTitleWindow() override;
+    void showDendouWindow() override;
     void startBattle(const BattleSetup& setup) override;
     QString showLangMeanModal() override;
 
@@ -48,6 +52,8 @@ public:
 
 private:
     static void showModeless(QWidget* window);
+    // Ends the program after the death screen: the other windows close, then the main one.
+    void endAfterFuneral();
     // The screen under the main window's centre (as its state places it), else its own screen.
     const QScreen* mainFormScreen() const;
 

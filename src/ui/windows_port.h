@@ -49,6 +49,13 @@ public:
     virtual void showServeModal() = 0;
     // Shows the status window modelessly.
     virtual void showStatusWindow() = 0;
+    // Windows the status window leads on to, each owned by its own subsystem: the vocabulary
+    // editor and the friend browser.
+    virtual void showLangEditWindow() = 0;
+    virtual void showFriendWindow() = 0;
+    // The status window's own windows: the title list and the hall of fame, both modeless.
+    virtual void showRoyalTitleWindow() = 0;
+    virtual void showDendouWindow() = 0;
     // Starts a battle against the given opponent.
     virtual void startBattle(const BattleSetup& setup) = 0;
     // Shows the word-meaning chooser of a lesson modally; returns the meaning chosen, or empty

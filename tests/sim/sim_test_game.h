@@ -33,6 +33,10 @@ public:
     void showAboutWindow() override {}
     void showServeModal() override {}
     void showStatusWindow() override {}
+    void showLangEditWindow() override {}
+    void showFriendWindow() override {}
+    void showRoyalTitleWindow() override {}
+    void showDendouWindow() override {}
     void startBattle(const BattleSetup&) override {}
     QString showLangMeanModal() override { return {}; }
 };

@@ -48,6 +48,10 @@ public:
     void showAboutWindow() override { m_log << QStringLiteral("frmSplash"); }
     void showServeModal() override { m_log << QStringLiteral("frmServe"); }
     void showStatusWindow() override { m_log << QStringLiteral("frmStatus"); }
+    void showLangEditWindow() override { m_log << QStringLiteral("frmLangEdit"); }
+    void showFriendWindow() override { m_log << QStringLiteral("frmFriend"); }
+    void showRoyalTitleWindow() override { m_log << QStringLiteral("frmRoyalTitle"); }
+    void showDendouWindow() override { m_log << QStringLiteral("frmDendou"); }
     void startBattle(const BattleSetup& setup) override { m_log << QStringLiteral("frmBattle ") + setup.petname; }
     QString showLangMeanModal() override
     {
