@@ -43,38 +43,42 @@ type	frmFirstProfile	Text4	ポチ
 wait	0.6
 click	frmFirstProfile	Command1
 wait	1.5
-# shot: 03-main-window
+# shot: 03-first-greeting
 wait	0.6
-click	frmMipoMain	fldMENU_4
+dblclick	frmMipoMain	Frame2
+wait	0.5
+# shot: 04-full-panel
+wait	0.6
+click	frmMipoMain	fldMENU_2
 wait	3.5
-# shot: 04-pampered
+# shot: 05-pampered
 wait	0.6
 click	frmMipoMain	Picture1
 wait	0.2
-# shot: 05-poked
+# shot: 06-poked
 wait	0.6
-click	frmMipoMain	fldMENU_1
+click	frmMipoMain	fldMENU_3
 wait	3.5
-# shot: 06-training
+# shot: 07-training
 wait	0.6
 click	frmMipoMain	Command11
 wait	1.2
-# shot: 07-clock-face
+# shot: 08-clock-face
 wait	0.6
 dblclick	frmMipoMain	Label2
 wait	1
-# shot: 08-pet-panel-with-clock
+# shot: 09-pet-panel-with-clock
 wait	0.6
 click	frmMipoMain	mnuMENUs_7
 wait	1.5
-# shot: 09-about
+# shot: 10-about
 wait	0.6
 close	frmSplash
 END
 
 RIVOD_HOME="$work/home" RIVOD_ANSWERS="$work/answers" RIVOD_TRANSCRIPT="$work/transcript" \
   RIVOD_ACTIONS="$work/actions" RIVOD_RANDOM="$work/random" RIVOD_NOW='2026/12/24 19:00:00' \
-  RIVOD_QUIT_AFTER=22 "$bin/rivod" 2>"$work/stderr" &
+  RIVOD_QUIT_AFTER=24 "$bin/rivod" 2>"$work/stderr" &
 game=$!
 
 # A shot is taken as the "wait" line after its comment reaches the transcript: the waits before it

@@ -13,6 +13,7 @@
 #include "ui/window_transcript.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QImageReader>
 
@@ -59,6 +60,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(versionText());
     // Lets the desktop match the window to its installed entry (and its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rivod.Rivod"));
+    // Every text of the game is Japanese: with a Japanese font first, Qt does not search the
+    // system's fonts for a fallback for each of the windows' fonts.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
+    QApplication::setFont(font);
     setTimerSpeed(options.speed);
     // The small copy of the icon, read as the PNG it is: guessing the format would load every
     // image-format plugin, and the 256-pixel icon costs start-up time a window icon does not need.
