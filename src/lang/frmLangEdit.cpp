@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "ui/twips.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -143,10 +142,10 @@ void frmLangEdit::cmdExcute_Click(int index)
     }
 }
 
-void frmLangEdit::closeEvent(QCloseEvent* event)
+void frmLangEdit::done(int result)
 {
     m_rules.Form_QueryUnload();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 } // namespace rivod

@@ -30,8 +30,8 @@ public:
     std::array<QLineEdit*, 2> txtLang{};       // txtLang_0 the word, txtLang_1 its meaning
     std::array<QPushButton*, 3> cmdExcute{};   // 覚えなおす, 忘れちまう, 終了
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Closing, by its button, its close box or Escape.
+    void done(int result) override;
 
 private:
     void cmdExcute_Click(int index);

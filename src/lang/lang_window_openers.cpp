@@ -3,8 +3,6 @@
 #include "lang/frmLangEdit.h"
 #include "lang/frmLangMean.h"
 
-#include <QApplication>
-
 namespace rivod {
 
 QString chooseWordMeaning(Game& game, QWidget* parent)
@@ -15,20 +13,10 @@ QString chooseWordMeaning(Game& game, QWidget* parent)
     return form.meaning();
 }
 
-void openLangEditWindow(Game& game, QWidget* parent)
+void showLangEditModal(Game& game, QWidget* parent)
 {
-    // One editor at a time, as the game's windows are: asking again brings it forward.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (auto* open = qobject_cast<frmLangEdit*>(window); open && open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    }
-    auto* editor = new frmLangEdit(game, parent);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    frmLangEdit editor(game, parent);
+    editor.exec();
 }
 
 } // namespace rivod

@@ -107,7 +107,6 @@ bool InputWord(Game& game, WordLesson& lesson)
 {
     bool result = false;
     trap(game, "mdlLang/InputWord ", [&] {
-        lesson.NewWordMeaning.clear();
         lesson.NewWordMeaning = game.windows().showLangMeanModal();
         if (lesson.NewWordMeaning.isEmpty())
             return;

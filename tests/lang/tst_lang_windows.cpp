@@ -56,21 +56,23 @@ void whenChooserUp(std::function<void(QWidget*)> act)
     });
 }
 
-frmLangEdit* openEditor(WordWindows& w)
+// Opens the editor as the status window does (modally) and does what the owner does in it; the
+// owner's part must close it.
+void withEditor(WordWindows& w, std::function<void(frmLangEdit*)> act)
 {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<frmLangEdit*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        acted = true;
+        act(editor);
+        if (editor->isVisible()) {
+            editor->close();
+            QFAIL("the editor was left open");
+        }
+    });
     w.game.windows().showLangEditWindow();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<frmLangEdit*>(window); editor && editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
-int openEditors()
-{
-    int n = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        n += qobject_cast<frmLangEdit*>(window) && window->isVisible() ? 1 : 0;
-    return n;
+    QVERIFY(acted);
 }
 
 } // namespace
@@ -121,56 +123,51 @@ private slots:
         WordWindows w;
         writeBytes(w.path, record("誉め言葉", "えらい") + record("悪口", "のろま", '\0') + record("流行言葉", "ちょべりば") +
                                record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
-        frmLangEdit* editor = openEditor(w);
-        QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("覚えた言葉一覧"));
-        QTableView* grid = child<QTableView>(editor, "msgLangList");
-        QCOMPARE(grid->model()->rowCount(), 5);
-        QCOMPARE(grid->columnWidth(0), 340);
-        QCOMPARE(grid->columnWidth(1), 153);
-        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("覚えてる言葉"));
-        QLineEdit* word = child<QLineEdit>(editor, "txtLang_0");
-        QLineEdit* meaning = child<QLineEdit>(editor, "txtLang_1");
-        QCOMPARE(word->text(), QStringLiteral("えらい"));
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
-        shoot(editor, QStringLiteral("frmLangEdit"));
+        withEditor(w, [&](frmLangEdit* editor) {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("覚えた言葉一覧"));
+            QTableView* grid = child<QTableView>(editor, "msgLangList");
+            QCOMPARE(grid->model()->rowCount(), 5);
+            QCOMPARE(grid->columnWidth(0), 340);
+            QCOMPARE(grid->columnWidth(1), 153);
+            QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("覚えてる言葉"));
+            QLineEdit* word = child<QLineEdit>(editor, "txtLang_0");
+            QLineEdit* meaning = child<QLineEdit>(editor, "txtLang_1");
+            QCOMPARE(word->text(), QStringLiteral("えらい"));
+            QVERIFY(QTest::qWaitForWindowExposed(editor));
+            shoot(editor, QStringLiteral("frmLangEdit"));
 
-        // A second request brings the same window forward.
-        QCOMPARE(openEditor(w), editor);
-        QCOMPARE(openEditors(), 1);
+            QVERIFY(ownerinput::clickItem(grid, grid->model()->index(2, 1)));
+            QCOMPARE(word->text(), QStringLiteral("ちょべりば"));
+            QCOMPARE(meaning->text(), QStringLiteral("流行言葉"));
+            QVERIFY(ownerinput::typeText(meaning, QStringLiteral("キメ台詞")));
+            ownerinput::click(child<QPushButton>(editor, "cmdExcute_0"));
+            QCOMPARE(readBytes(w.path).mid(120, 60), record("キメ台詞", "ちょべりば"));
+            QCOMPARE(readBytes(w.path).mid(60, 60), record("悪口", "のろま", '\0'));
 
-        QVERIFY(ownerinput::clickItem(grid, grid->model()->index(2, 1)));
-        QCOMPARE(word->text(), QStringLiteral("ちょべりば"));
-        QCOMPARE(meaning->text(), QStringLiteral("流行言葉"));
-        QVERIFY(ownerinput::typeText(meaning, QStringLiteral("キメ台詞")));
-        ownerinput::click(child<QPushButton>(editor, "cmdExcute_0"));
-        QCOMPARE(readBytes(w.path).mid(120, 60), record("キメ台詞", "ちょべりば"));
-        QCOMPARE(readBytes(w.path).mid(60, 60), record("悪口", "のろま", '\0'));
+            QVERIFY(ownerinput::clickItem(grid, grid->model()->index(1, 0)));
+            w.boxes.pushButton(vbOK);
+            w.boxes.pushButton(vbOK);
+            ownerinput::click(child<QPushButton>(editor, "cmdExcute_1"));
+            QCOMPARE(w.boxes.prompts().first(), QStringLiteral("[のろま] \r\n本当に忘れてしまってもいいですか？"));
+            QCOMPARE(readBytes(w.path), record("誉め言葉", "えらい") + record("キメ台詞", "ちょべりば") +
+                                            record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
+            QCOMPARE(grid->model()->rowCount(), 4);
 
-        QVERIFY(ownerinput::clickItem(grid, grid->model()->index(1, 0)));
-        w.boxes.pushButton(vbOK);
-        w.boxes.pushButton(vbOK);
-        ownerinput::click(child<QPushButton>(editor, "cmdExcute_1"));
-        QCOMPARE(w.boxes.prompts().first(), QStringLiteral("[のろま] \r\n本当に忘れてしまってもいいですか？"));
-        QCOMPARE(readBytes(w.path), record("誉め言葉", "えらい") + record("キメ台詞", "ちょべりば") +
-                                        record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
-        QCOMPARE(grid->model()->rowCount(), 4);
-
-        ownerinput::click(child<QPushButton>(editor, "cmdExcute_2"));
-        QTRY_COMPARE(openEditors(), 0);
+            ownerinput::click(child<QPushButton>(editor, "cmdExcute_2"));
+        });
     }
 
     void editorWithoutWords()
     {
         WordWindows w;
-        frmLangEdit* editor = openEditor(w);
-        QVERIFY(editor);
-        QVERIFY(!child<QTableView>(editor, "msgLangList")->isVisible());
-        QVERIFY(!child<QPushButton>(editor, "cmdExcute_0")->isEnabled());
-        QVERIFY(!child<QPushButton>(editor, "cmdExcute_1")->isEnabled());
-        QVERIFY(child<QPushButton>(editor, "cmdExcute_2")->isEnabled());
-        shoot(editor, QStringLiteral("frmLangEdit-empty"));
-        editor->close();
+        withEditor(w, [&](frmLangEdit* editor) {
+            QVERIFY(!child<QTableView>(editor, "msgLangList")->isVisible());
+            QVERIFY(!child<QPushButton>(editor, "cmdExcute_0")->isEnabled());
+            QVERIFY(!child<QPushButton>(editor, "cmdExcute_1")->isEnabled());
+            QVERIFY(child<QPushButton>(editor, "cmdExcute_2")->isEnabled());
+            shoot(editor, QStringLiteral("frmLangEdit-empty"));
+            editor->close();
+        });
         QCOMPARE(readBytes(w.path), QByteArray());
     }
 };
