@@ -191,7 +191,7 @@ void DesktopWindows::showDendouWindow()
 
 void DesktopWindows::showLangEditWindow()
 {
-    openLangEditWindow(*m_game, m_main);
+    showLangEditModal(*m_game, m_main);
 }
 
 // The friend browser and battles are still to come; a stand-in answers the click.
