@@ -201,6 +201,47 @@ private slots:
         QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), wordRecord("流行言葉", "ちょべりば"));
     }
 
+    // From the status window's word review the owner corrects a meaning and makes the pet forget a
+    // word: only those records change, the rest stay byte for byte.
+    void correctsAndForgetsThroughTheEditor()
+    {
+        const QString h = home("editor");
+        const QString now = nowText();
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        const QByteArray insult = QByteArray("\x88\xab\x8c\xfb", 4) + QByteArray(16, '\0') + cp932("のろま") +
+                                  QByteArray(34, '\0');
+        writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("誉め言葉", "えらい") + insult +
+                                                        wordRecord("流行言葉", "ちょべりば") + wordRecord("悪口", "ばか"));
+        Script script;
+        script.now = now;
+        script.quitAfter = QStringLiteral("8");
+        script.actions = {"click\tfrmMipoMain\tCommand8",
+                          "click\tfrmStatus\tCommand2",
+                          "pick\tfrmLangEdit\tmsgLangList\t2",
+                          "type\tfrmLangEdit\ttxtLang_1\tキメ台詞",
+                          "click\tfrmLangEdit\tcmdExcute_0",
+                          "pick\tfrmLangEdit\tmsgLangList\t=ばか",
+                          "click\tfrmLangEdit\tcmdExcute_1",
+                          "read\tfrmLangEdit\tmsgLangList",
+                          "click\tfrmLangEdit\tcmdExcute_2"};
+        script.answers = {"OK", "OK"};
+        const Run run = runScript(h, script);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList actions = linesOfKind(run.transcript, "action");
+        QCOMPARE(actions.size(), script.actions.size());
+        for (const QString& line : actions)
+            QVERIFY2(line.endsWith("\tok"), qPrintable(run.transcript.join('\n')));
+        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t1\t[ばか] \\r\\n本当に忘れてしまってもいいですか？\tOK"));
+        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t0\tミルクは何を忘れたのかすらも忘れてしまった。\tOK"));
+        QVERIFY2(run.transcript.contains("control\tfrmLangEdit\tmsgLangList\tえらい\\t誉め言葉\\nのろま\\t悪口\\n"
+                                         "ちょべりば\\tキメ台詞\tenabled,visible,selected=0"),
+                 qPrintable(run.transcript.join('\n')));
+        QVERIFY(run.transcript.contains("window\tfrmLangEdit\tclosed"));
+        QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")),
+                 wordRecord("誉め言葉", "えらい") + insult + wordRecord("キメ台詞", "ちょべりば"));
+        QCOMPARE(QDir(h).entryList({"*.dat", "*.dat.*"}, QDir::Files | QDir::Hidden), QStringList{"ミルク.dat"});
+    }
+
     // A toys pet on a fast clock with nobody answering: lessons come, their chooser is closed by the
     // timed end as by its close box, nothing is stored, and the program ends on its own.
     void lessonsWithoutAnswersEndCleanly()
