@@ -7,6 +7,7 @@
 #include "lang/word_meanings.h"
 #include "record/ansi_text.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace rivod::mdlLang {
@@ -77,9 +78,10 @@ bool LangSinriEvent(Game& game)
         r.EventDone = true;
         // The game appends words like a lesson does, and stops where lessons stop.
         const qint32 count = mdlMain::OPENDAT1(game);
-        if (count > kLessonWordLimit)
-            return;
         const QString path = petWordFilePath(game);
+        // A file that could not be opened has been reported; the owner is not asked in vain.
+        if (count > kLessonWordLimit || path.isEmpty() || !QFileInfo(path).isFile())
+            return;
         const Answers a = readAnswers(path, owner);
 
         QString question;
@@ -114,7 +116,7 @@ bool LangSinriEvent(Game& game)
             return;
         }
         r.LastAnswer = game.boxes().msgBox(QStringLiteral("ＯＫ！ メモメモ。"));
-        if (path.isEmpty() || !appendWord(path, {OwnerMeaning(owner, QString::fromUtf8(suffix)).stored(), answer}))
+        if (!appendWord(path, {OwnerMeaning(owner, QString::fromUtf8(suffix)).stored(), answer}))
             raiseError(75);
         result = true;
     });

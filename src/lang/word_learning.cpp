@@ -7,6 +7,7 @@
 #include "lang/word_meanings.h"
 #include "record/ansi_text.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace rivod::mdlLang {
@@ -70,7 +71,12 @@ void InPutNewWord(Game& game)
     trap(game, "mdlLang/InPutNewWord ", [&] {
         PetRecord& r = game.rec;
         r.EventDone = true;
-        if (isFull(mdlMain::OPENDAT1(game)))
+        const qint32 count = mdlMain::OPENDAT1(game);
+        const QString path = petWordFilePath(game);
+        // A file that could not be opened has been reported; the owner is not asked in vain.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return;
+        if (isFull(count))
             return sayFull(game);
         WordLesson lesson;
         for (;;) {
@@ -95,10 +101,9 @@ void InPutNewWord(Game& game)
         }
         // The clock may have run while the owner answered, and another step may have taught the
         // pet a word: the new one goes after whatever the file holds now.
-        const QString path = petWordFilePath(game);
         if (isFull(mdlMain::OPENDAT1(game)))
             return sayFull(game);
-        if (path.isEmpty() || !appendWord(path, {lesson.NewWordMeaning, lesson.NewWord}))
+        if (!appendWord(path, {lesson.NewWordMeaning, lesson.NewWord}))
             raiseError(75);
     });
 }

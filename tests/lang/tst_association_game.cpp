@@ -5,6 +5,7 @@
 #include "lang/association_game.h"
 #include "lang/word_file.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace rivod;
@@ -140,6 +141,17 @@ private slots:
         QVERIFY(!stored);
         QCOMPARE(p.t.boxes.calls().size(), 0);
         QCOMPARE(readBytes(p.path), full);
+    }
+
+    void unusableWordFile()
+    {
+        Player p;
+        QVERIFY(QDir().mkpath(p.path));
+        bool stored = true;
+        QCOMPARE(p.play(QString(), &stored), QString());
+        QVERIFY(!stored);
+        QCOMPARE(p.t.boxes.calls().size(), 1);
+        QCOMPARE(p.t.boxes.calls().first().style, int(vbCritical));
     }
 
     // An answer longer than the word field is cut at a character boundary.

@@ -7,6 +7,7 @@
 #include "lang/word_learning.h"
 #include "lang/word_meanings.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace rivod;
@@ -280,6 +281,18 @@ private slots:
         QCOMPARE(chooser.OptionL_Click(index), LangMeanChoice::Outcome::Chosen);
         QCOMPARE(chooser.meaning(), meaning);
         QCOMPARE(l.t.boxes.prompts().last(), "『" + meaning + "』ね？");
+    }
+
+    // A word file that cannot be opened is reported once; the owner is not asked for a word in vain.
+    void unusableWordFile()
+    {
+        Lesson l;
+        QVERIFY(QDir().mkpath(l.path));
+        l.choose(1);
+        mdlLang::InPutNewWord(*l.t.game);
+        QCOMPARE(l.t.boxes.calls().size(), 1);
+        QCOMPARE(l.t.boxes.calls().first().style, int(vbCritical));
+        QVERIFY(l.t.windows.log().isEmpty());
     }
 
     // With nobody answering, every box takes its default: the lesson still comes to an end.
