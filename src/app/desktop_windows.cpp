@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "lang/lang_window_openers.h"
 #include "care/serve_window_opener.h"
+#include "friends/battle_window_opener.h"
+#include "friends/friend_window_opener.h"
 #include "ui/twips.h"
 #include "mainwin/frmMipoMain.h"
 #include "mainwin/main_form_logic.h"
@@ -194,10 +196,9 @@ void DesktopWindows::showLangEditWindow()
     showLangEditModal(*m_game, m_main);
 }
 
-// The friend browser and battles are still to come; a stand-in answers the click.
 void DesktopWindows::showFriendWindow()
 {
-    showModeless(new ComingSoonWindow(QStringLiteral("frmFriend"), QStringLiteral("友達"), m_main));
+    rivod::showFriendWindow(*m_game, QApplication::activeWindow() ? QApplication::activeWindow() : m_main.data());
 }
 
 QString DesktopWindows::showLangMeanModal()
@@ -205,9 +206,9 @@ QString DesktopWindows::showLangMeanModal()
     return chooseWordMeaning(*m_game, m_main);
 }
 
-void DesktopWindows::startBattle(const BattleSetup&)
+void DesktopWindows::startBattle(const BattleSetup& setup)
 {
-    showModeless(new ComingSoonWindow(QStringLiteral("frmBattle"), QStringLiteral("バトル"), m_main));
+    showBattleWindow(*m_game, setup, QApplication::activeWindow() ? QApplication::activeWindow() : m_main.data());
 }
 
 void DesktopWindows::showModeless(QWidget* window)
