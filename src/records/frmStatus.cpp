@@ -119,8 +119,7 @@ QWidget* frmStatus::buildPetSide()
     ++row;
     add(fldpettype, "タイプ", "fldpettype", 0, 3);
     ++row;
-    add(modeltype, "モデル", "modeltype", 0);
-    add(ver, "Ver", "ver", 1);
+    add(modeltype, "モデル", "modeltype", 0, 3);
     ++row;
     add(hp, "ＨＰ", "hp", 0);
     add(maxhp, "ＭＡＸ ＨＰ", "maxhp", 1);
@@ -143,6 +142,7 @@ QWidget* frmStatus::buildPetSide()
     add(intel, "頭脳", "intel", 1);
     ++row;
     add(totalday, "飼育日数", "totalday", 0);
+    add(ver, "Ver", "ver", 1);
     for (QLabel* number : {hp, maxhp, mp, maxmp, power, defense, speed, luck, happy, manpuku, lastrecnum, intel, totalday})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);

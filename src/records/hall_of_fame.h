@@ -15,7 +15,7 @@ class Game;
 struct DendouFormState
 {
     qint32 page = 1;
-    // The labels' values in record order (Part of dead.ini): owner name, owner type, pet name,
+    // The labels' values in the order GetDeadPet fills them: owner name, owner type, pet name,
     // days lived, day of death, words, type, version, kind, cause.
     DeadPetPage shown;
     bool shownOnce = false;

@@ -46,6 +46,8 @@ struct RecordsFixture : DesktopTestGame
         writeFileBytes(dir.filePath(QStringLiteral("dead.ini")), windowsBytes(dead));
         QVERIFY(mdliniFile::GetUserProfile(game));
         game.rec.VER = 1.52f;
+        game.rec.MODEL = QStringLiteral("ぴこにゃん");
+        game.rec.START = QStringLiteral("2003/04/20 10:00:00");
         game.rec.ALCOHOL = 3;
         game.rec.WILD = 90;
         game.rec.OTAKU = 70;
@@ -153,7 +155,7 @@ private slots:
         QTRY_VERIFY(!findGameWindow(QStringLiteral("frmStatus")));
         QVERIFY(f.game.mainForm.CountTime);
         QVERIFY(f.windows.mainForm() && f.windows.mainForm()->isVisible());
-        f.windows.mainForm()->hide();
+        delete f.windows.mainForm(); // its clock must not outlive this game
     }
 
     // A title list whose save fails on closing still brings the status window back.
@@ -172,8 +174,7 @@ private slots:
         QVERIFY(f.boxes.calls().size() > boxesBefore); // the failed save was reported
         QVERIFY(status->isVisible());
         status->close();
-        if (f.windows.mainForm())
-            f.windows.mainForm()->hide();
+        delete f.windows.mainForm();
     }
 
     // The funeral rolls at the scripted speed, shows "GAME  OVER" and closes by itself; the pet
@@ -189,19 +190,24 @@ private slots:
         screen->setAttribute(Qt::WA_DeleteOnClose);
         QCOMPARE(screen->size(), QSize(600, 400));
         QCOMPARE(screen->Label[3]->text(), QStringLiteral("『なんでもいいからなにか食べたかった。』\nと書き記してあった…"));
-        QTimer::singleShot(1000, screen, [&] {
-            shoot(screen, QStringLiteral("funeral-roll"));
-            for (QLabel* l : screen->Label)
-                if (l->isVisible())
-                    shown << l->objectName();
+        // Watches the screen as a person would: once all four lines are up, and at "GAME  OVER".
+        auto* watch = new QTimer(screen);
+        connect(watch, &QTimer::timeout, screen, [&, screen] {
+            if (shown.isEmpty() && screen->Label[3]->isVisible()) {
+                shoot(screen, QStringLiteral("funeral-roll"));
+                for (QLabel* l : screen->Label)
+                    if (l->isVisible())
+                        shown << l->objectName();
+            }
+            if (screen->closing() && !shown.contains(QStringLiteral("GAME  OVER"))) {
+                shoot(screen, QStringLiteral("funeral-game-over"));
+                shown << screen->Label[0]->text();
+            }
         });
-        QTimer::singleShot(2700, screen, [&] {
-            shoot(screen, QStringLiteral("funeral-game-over"));
-            shown << screen->Label[0]->text();
-        });
+        watch->start(5);
         screen->exec();
         setTimerSpeed(1);
-        QVERIFY2(shown.contains(QStringLiteral("Label1")), qPrintable(shown.join(',')));
+        QVERIFY2(shown.contains(QStringLiteral("Label4")), qPrintable(shown.join(',')));
         QCOMPARE(shown.last(), QStringLiteral("GAME  OVER"));
         QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("user.ini"))));
         QVERIFY(QFileInfo::exists(f.dir.filePath(QStringLiteral("ミルクの遺言05月12日没.dat"))));
