@@ -118,19 +118,22 @@ void DesktopWindows::showDeathScreenModal()
     m_game->mainForm.Timer1 = false;
     mainFormChanged();
     showDeathScreen(*m_game, nullptr);
-    unloadMainForm();
     endAfterFuneral();
 }
 
 void DesktopWindows::endAfterFuneral()
 {
     // The game is over whatever the funeral could write: every other window closes as its close
-    // box would, and the program ends once the main window has gone.
+    // box would (one that hands the main window back does so before it goes), then the main
+    // window, and the program ends once it has gone.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (window->isVisible() && window != m_main.data())
+        // Game windows hidden for a moment (the status window behind the title list) too.
+        const bool gameWindow = window->objectName().startsWith(QLatin1String("frm"));
+        if ((window->isVisible() || gameWindow) && window != m_main.data())
             window->close();
     }
+    unloadMainForm();
     if (!m_main) {
         QCoreApplication::quit();
         return;

@@ -114,8 +114,13 @@ void Form_Load(Game& game, RoyalTitleFormState& form)
 bool Form_QueryUnload(Game& game)
 {
     bool saved = false;
-    trap(game, "frmRoyalTitle/Form_QueryUnload ",
-         [&] { saved = mdliniFile::fSave_UserData(game, game.mainForm.ActivityType); });
+    trap(game, "frmRoyalTitle/Form_QueryUnload ", [&] {
+        // A dead pet is saved by its funeral only: a save now would bring back the user.ini the
+        // funeral deleted.
+        if (game.rec.HP < 1)
+            return;
+        saved = mdliniFile::fSave_UserData(game, game.mainForm.ActivityType);
+    });
     return saved;
 }
 

@@ -216,6 +216,29 @@ private slots:
         QVERIFY(!f.boxes.prompts().contains(QStringLiteral("終了しますか？")));
     }
 
+    // A pet that dies while the status window and the title list are open: after the funeral
+    // every window has gone and the main window does not come back.
+    void deathWithTheStatusWindowOpen()
+    {
+        RecordsFixture f;
+        f.windows.showMainForm();
+        f.windows.showStatusWindow();
+        QWidget* status = findGameWindow(QStringLiteral("frmStatus"));
+        QTest::mouseClick(control<QPushButton>(status, "fldRoyaltitle"), Qt::LeftButton);
+        QVERIFY(findGameWindow(QStringLiteral("frmRoyalTitle")));
+        f.game.rec.HP = 0;
+        QTimer::singleShot(100, [] {
+            if (QWidget* screen = QApplication::activeModalWidget())
+                screen->close(); // answered Yes by default
+        });
+        f.windows.showDeathScreenModal();
+        QVERIFY(!findGameWindow(QStringLiteral("frmStatus")));
+        QVERIFY(!findGameWindow(QStringLiteral("frmRoyalTitle")));
+        QTRY_VERIFY(!f.windows.mainForm());
+        QVERIFY(!f.game.mainForm.CountTime);
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("user.ini"))));
+    }
+
     // A click on the picture asks first; No keeps the screen and writes nothing.
     void funeralClickAsksFirst()
     {

@@ -92,9 +92,15 @@ private slots:
         TestGame t;
         writeFileBytes(t.file(QStringLiteral("user.ini")), windowsBytes(windowsSaveLines()));
         t.game->rec.Titles[3] = 2;
+        t.game->rec.HP = 45;
         QVERIFY(royaltitle::Form_QueryUnload(*t.game));
         QVERIFY(fromWindowsBytes(readFileBytes(t.file(QStringLiteral("title.ini")))).contains("MAJIME=2\r\n"));
         QVERIFY(mdliniFile::ChackProfile(*t.game));
+        // A dead pet is not saved again: its funeral deleted user.ini.
+        QFile::remove(t.file(QStringLiteral("user.ini")));
+        t.game->rec.HP = 0;
+        QVERIFY(!royaltitle::Form_QueryUnload(*t.game));
+        QVERIFY(!QFile::exists(t.file(QStringLiteral("user.ini"))));
     }
 };
 
