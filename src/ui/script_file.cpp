@@ -25,8 +25,16 @@ QStringList readScriptFileLines(const QString& path, QString* error)
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return {};
     }
-    // Read one byte past the limit: devices and pipes report no size of their own.
-    const QByteArray bytes = file.read(kScriptFileMaxBytes + 1);
+    // Read in pieces up to one byte past the limit: devices and pipes report no size of their own,
+    // and one read of the whole limit would set aside 16 MiB for every small file.
+    QByteArray bytes;
+    char piece[64 * 1024];
+    while (bytes.size() <= kScriptFileMaxBytes) {
+        const qint64 n = file.read(piece, qMin<qint64>(sizeof piece, kScriptFileMaxBytes + 1 - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.append(piece, qsizetype(n));
+    }
     if (bytes.size() > kScriptFileMaxBytes) {
         *error = QStringLiteral("%1: larger than %2 MiB; not used").arg(path).arg(kScriptFileMaxBytes >> 20);
         return {};
