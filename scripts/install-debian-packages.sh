@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages rivod needs to build, run and test, skipping those already there.
+# Further packages named as arguments are installed with them (the fuzzers need clang).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils
   desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
