@@ -21,7 +21,7 @@ namespace {
     QString description = errorDescription(number) + QStringLiteral(" (") + QDir::toNativeSeparators(path);
     if (!why.isEmpty())
         description += QStringLiteral(": ") + why;
-    throw RuntimeError{number, description + QLatin1Char(')')};
+    throw RuntimeError { number, description + QLatin1Char(')') };
 }
 
 // The shell hands the desktop's path over as a C string.
@@ -72,7 +72,8 @@ bool CopyCopy_Click(Game& game)
     bool closeWindow = false;
     trap(game, "frmStatus/CopyCopy_Click ", [&] {
         const PetRecord& r = game.rec;
-        if (game.boxes().msgBox(r.PetName + QStringLiteral("の分身を作成しますか？"), vbOKCancel + vbQuestion) != vbOK)
+        if (game.boxes().msgBox(r.PetName + QStringLiteral("の分身を作成しますか？"), vbOKCancel + vbQuestion)
+            != vbOK)
             return;
 
         // The names come from the save file: one that would leave the desktop folder, or that
@@ -81,10 +82,10 @@ bool CopyCopy_Click(Game& game)
         const QString wordName = cloneWordFileName(r.PetName);
         if (cloneName.isEmpty() || wordName.isEmpty()) {
             const QString refused = cloneName.isEmpty() ? r.Name : r.PetName;
-            game.boxes().msgBox(QStringLiteral("「") + refused +
-                                    QStringLiteral("」という名前はファイルの名前に使えない文字を含むので、"
-                                                   "分身を作れません。"),
-                                vbExclamation);
+            game.boxes().msgBox(QStringLiteral("「") + refused
+                    + QStringLiteral("」という名前はファイルの名前に使えない文字を含むので、"
+                                     "分身を作れません。"),
+                vbExclamation);
             return;
         }
         const QString desktop = cutAtNul(game.shell().desktopFolder());
@@ -96,13 +97,16 @@ bool CopyCopy_Click(Game& game)
         copyFileOrRaise(game.appFile(wordName), QDir(desktop).filePath(wordName), true);
         copyFileOrRaise(userIniPath(game), QDir(desktop).filePath(cloneName), false);
 
-        const int answer = game.boxes().msgBox(
-            QStringLiteral("分身をディスクトップに作りました。\r\n友達に分身ファイルを送る時についての注意事項を読みますか？"),
-            vbYesNo);
+        const int answer
+            = game.boxes().msgBox(QStringLiteral("分身をディスクトップに作りました。\r\n友達に分身ファイルを"
+                                                 "送る時についての注意事項を読みますか？"),
+                vbYesNo);
         if (answer == vbYes) {
-            const int result = game.shell().open(game.dataDir() + QStringLiteral("/注意事項.txt"), game.appDir());
+            const int result
+                = game.shell().open(game.dataDir() + QStringLiteral("/注意事項.txt"), game.appDir());
             if (result <= 32)
-                game.boxes().msgBox(QStringLiteral("指定されたファイルを開けません。\r\nエラー番号：") + QString::number(result));
+                game.boxes().msgBox(QStringLiteral("指定されたファイルを開けません。\r\nエラー番号：")
+                    + QString::number(result));
         }
         closeWindow = true;
     });

@@ -23,7 +23,9 @@ constexpr int kGameOverShownMs = 10000;
 const QColor kGameOverColour(200, 80, 80);
 } // namespace
 
-frmDeaD::frmDeaD(Game& game, QWidget* parent) : QDialog(parent), m_game(game)
+frmDeaD::frmDeaD(Game& game, QWidget* parent)
+    : QDialog(parent)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("frmDeaD"));
     setWindowTitle(QStringLiteral("葬儀・・・ごしゅうしょうさま"));
@@ -81,7 +83,7 @@ void frmDeaD::Form_Load()
             Picture1->setPictureFile(ending);
 
         const FuneralTexts texts = funeralTexts(m_game.rec);
-        const QString captions[4] = {texts.Label1, texts.Label2, texts.Label3, texts.Label4};
+        const QString captions[4] = { texts.Label1, texts.Label2, texts.Label3, texts.Label4 };
         for (int i = 0; i < 4; ++i) {
             // The lines break as the design writes them, CR LF.
             Label[i]->setText(QString(captions[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -108,7 +110,8 @@ void frmDeaD::placeLabels()
 {
     for (int i = 0; i < 4; ++i) {
         QLabel* label = Label[i];
-        label->setGeometry(0, twipsToPixels(m_roll.tops[i]), Picture1->width(), twipsToPixels(m_roll.heights[i]));
+        label->setGeometry(
+            0, twipsToPixels(m_roll.tops[i]), Picture1->width(), twipsToPixels(m_roll.heights[i]));
         if (m_roll.grey[i] >= 0) {
             const int g = m_roll.grey[i];
             label->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1); background: transparent;").arg(g));

@@ -27,7 +27,7 @@ public:
     const FuneralRoll& roll() const { return m_roll; }
 
     PictureBox* Picture1 = nullptr;
-    std::array<QLabel*, 4> Label{}; // Label1 .. Label4
+    std::array<QLabel*, 4> Label {}; // Label1 .. Label4
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 

@@ -23,15 +23,23 @@ struct ValueLabel
 };
 // In the order the window lists them.
 const ValueLabel kValues[10] = {
-    {"DPname", "名前", 2},           {"DPmodel", "型", 8},         {"DPtype", "タイプ", 6},
-    {"DPage", "享年", 3},            {"DPFday", "命日", 4},        {"Dtype", "死因", 9},
-    {"DPlang", "覚えさせた言葉数", 5}, {"DPver", "ver", 7},         {"DUname", "飼い主名", 0},
-    {"DUtype", "飼い主タイプ", 1},
+    { "DPname", "名前", 2 },
+    { "DPmodel", "型", 8 },
+    { "DPtype", "タイプ", 6 },
+    { "DPage", "享年", 3 },
+    { "DPFday", "命日", 4 },
+    { "Dtype", "死因", 9 },
+    { "DPlang", "覚えさせた言葉数", 5 },
+    { "DPver", "ver", 7 },
+    { "DUname", "飼い主名", 0 },
+    { "DUtype", "飼い主タイプ", 1 },
 };
 
 } // namespace
 
-frmDendou::frmDendou(Game& game, QWidget* parent) : QWidget(parent, Qt::Window), m_game(game)
+frmDendou::frmDendou(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("frmDendou"));
     setWindowTitle(QStringLiteral("ペット殿堂"));
@@ -97,7 +105,7 @@ frmDendou::frmDendou(Game& game, QWidget* parent) : QWidget(parent, Qt::Window),
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton* b : {Command1, Command2, Command3}) {
+    for (QPushButton* b : { Command1, Command2, Command3 }) {
         b->setAutoDefault(false);
         b->setMinimumSize(96, 28);
     }

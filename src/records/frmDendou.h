@@ -28,7 +28,7 @@ public:
     QGroupBox* Frame1 = nullptr;
     PictureBox* D_pet_pic = nullptr;
     // DUname, DUtype, DPname, DPage, DPFday, DPlang, DPtype, DPver, DPmodel, Dtype.
-    std::array<QLabel*, 10> values{};
+    std::array<QLabel*, 10> values {};
     QLabel* pageNumber = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

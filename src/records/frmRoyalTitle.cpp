@@ -23,7 +23,7 @@ class GreyTickStyle : public QProxyStyle
 {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
+        const QWidget* widget) const override
     {
         if (element != PE_IndicatorCheckBox || !(option->state & State_NoChange)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -36,9 +36,10 @@ public:
         const QRectF r = QRectF(option->rect).adjusted(3, 3, -3, -3);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(QColor(120, 120, 120), qMax(1.5, r.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF tick[3] = {{r.left(), r.center().y()}, {r.left() + r.width() * 0.4, r.bottom()},
-                                 {r.right(), r.top()}};
+        painter->setPen(QPen(
+            QColor(120, 120, 120), qMax(1.5, r.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[3] = { { r.left(), r.center().y() }, { r.left() + r.width() * 0.4, r.bottom() },
+            { r.right(), r.top() } };
         painter->drawPolyline(tick, 3);
         painter->restore();
     }
@@ -47,7 +48,8 @@ public:
 } // namespace
 
 frmRoyalTitle::frmRoyalTitle(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_game(game)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("frmRoyalTitle"));
     setWindowTitle(QStringLiteral("称号"));

@@ -27,7 +27,7 @@ public:
     const RoyalTitleFormState& state() const { return m_form; }
 
     QLabel* Label1 = nullptr;
-    std::array<QCheckBox*, 26> fldTitle{}; // fldTitle_0 .. fldTitle_25
+    std::array<QCheckBox*, 26> fldTitle {}; // fldTitle_0 .. fldTitle_25
     QLabel* fldTotal = nullptr;
     QPushButton* Command1 = nullptr;
 

@@ -21,8 +21,7 @@ namespace rivod {
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
+template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -69,7 +68,9 @@ QWidget* friendWindow()
 
 } // namespace
 
-frmStatus::frmStatus(Game& game, QWidget* parent) : QWidget(parent, Qt::Window), m_game(game)
+frmStatus::frmStatus(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_game(game)
 {
     setObjectName(QStringLiteral("frmStatus"));
     setWindowTitle(QStringLiteral("ちょうしはいかがかしら？"));
@@ -143,7 +144,8 @@ QWidget* frmStatus::buildPetSide()
     ++row;
     add(totalday, "飼育日数", "totalday", 0);
     add(ver, "Ver", "ver", 1);
-    for (QLabel* number : {hp, maxhp, mp, maxmp, power, defense, speed, luck, happy, manpuku, lastrecnum, intel, totalday})
+    for (QLabel* number :
+        { hp, maxhp, mp, maxmp, power, defense, speed, luck, happy, manpuku, lastrecnum, intel, totalday })
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -178,7 +180,8 @@ QWidget* frmStatus::buildOwnerBox()
     grid->addWidget(captionLabel(box, QStringLiteral("メアド"), "mail"), 2, 0);
     grid->addWidget(mail, 2, 1, 1, 5);
     grid->setColumnStretch(1, 1);
-    connect(mail, &QLineEdit::textEdited, this, [this](const QString& text) { statusform::mail_Change(m_game, text); });
+    connect(mail, &QLineEdit::textEdited, this,
+        [this](const QString& text) { statusform::mail_Change(m_game, text); });
     return box;
 }
 
@@ -201,14 +204,14 @@ QWidget* frmStatus::buildPersonalityBox()
         Qt::Alignment align;
     };
     const Place places[8] = {
-        {"オタク", "fldTYPEo", 0, 1, Qt::AlignHCenter | Qt::AlignBottom},
-        {"スケベ", "fldTYPEs", 0, 2, Qt::AlignLeft | Qt::AlignBottom},
-        {"ウタガイ", "fldTYPEu", 1, 2, Qt::AlignLeft | Qt::AlignVCenter},
-        {"やんちゃ", "fldTYPEy", 2, 2, Qt::AlignLeft | Qt::AlignTop},
-        {"わいるど", "fldTYPEw", 2, 1, Qt::AlignHCenter | Qt::AlignTop},
-        {"まじめ", "fldTYPEm", 2, 0, Qt::AlignRight | Qt::AlignTop},
-        {"甘えん坊", "fldTYPEa", 1, 0, Qt::AlignRight | Qt::AlignVCenter},
-        {"なまけ", "fldTYPEn", 0, 0, Qt::AlignRight | Qt::AlignBottom},
+        { "オタク", "fldTYPEo", 0, 1, Qt::AlignHCenter | Qt::AlignBottom },
+        { "スケベ", "fldTYPEs", 0, 2, Qt::AlignLeft | Qt::AlignBottom },
+        { "ウタガイ", "fldTYPEu", 1, 2, Qt::AlignLeft | Qt::AlignVCenter },
+        { "やんちゃ", "fldTYPEy", 2, 2, Qt::AlignLeft | Qt::AlignTop },
+        { "わいるど", "fldTYPEw", 2, 1, Qt::AlignHCenter | Qt::AlignTop },
+        { "まじめ", "fldTYPEm", 2, 0, Qt::AlignRight | Qt::AlignTop },
+        { "甘えん坊", "fldTYPEa", 1, 0, Qt::AlignRight | Qt::AlignVCenter },
+        { "なまけ", "fldTYPEn", 0, 0, Qt::AlignRight | Qt::AlignBottom },
     };
     for (int i = 0; i < 8; ++i) {
         const Place& place = places[i];
@@ -217,7 +220,7 @@ QWidget* frmStatus::buildPersonalityBox()
         pair->setContentsMargins(0, 0, 0, 0);
         pair->setSpacing(4);
         auto* caption = named(new QLabel(QString::fromUtf8(place.caption), cell),
-                              QStringLiteral("cap_") + QString::fromLatin1(place.name));
+            QStringLiteral("cap_") + QString::fromLatin1(place.name));
         fldTYPE[i] = valueLabel(cell, place.name);
         fldTYPE[i]->setMinimumWidth(40);
         fldTYPE[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -236,7 +239,8 @@ QWidget* frmStatus::buildRankFrames()
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto frame = [&](QGroupBox*& box, QLabel*& rank, const QString& caption, const char* boxName, const char* rankName) {
+    auto frame = [&](QGroupBox*& box, QLabel*& rank, const QString& caption, const char* boxName,
+                     const char* rankName) {
         box = named(new QGroupBox(caption, strip), QString::fromLatin1(boxName));
         rank = named(new QLabel(box), QString::fromLatin1(rankName));
         rank->setTextFormat(Qt::PlainText);
@@ -296,12 +300,30 @@ void frmStatus::applyState()
     const StatusFormState& f = m_form;
     KAO_Pic->setPictureFile(f.KAO_Pic);
     const std::pair<QLabel*, const QString*> texts[] = {
-        {petname, &f.petname}, {fldpettype, &f.fldpettype}, {modeltype, &f.modeltype}, {ver, &f.ver},
-        {hp, &f.hp},           {mp, &f.mp},                 {maxhp, &f.maxhp},         {maxmp, &f.maxmp},
-        {power, &f.power},     {defense, &f.defense},       {speed, &f.speed},         {luck, &f.luck},
-        {condition, &f.condition}, {happy, &f.happy},       {manpuku, &f.manpuku},     {lastrecnum, &f.lastrecnum},
-        {intel, &f.intel},     {totalday, &f.totalday},     {uname, &f.uname},         {sex, &f.sex},
-        {age, &f.age},         {utype, &f.utype},           {aLco, &f.aLco},           {fld_junkRANK, &f.fld_junkRANK},
+        { petname, &f.petname },
+        { fldpettype, &f.fldpettype },
+        { modeltype, &f.modeltype },
+        { ver, &f.ver },
+        { hp, &f.hp },
+        { mp, &f.mp },
+        { maxhp, &f.maxhp },
+        { maxmp, &f.maxmp },
+        { power, &f.power },
+        { defense, &f.defense },
+        { speed, &f.speed },
+        { luck, &f.luck },
+        { condition, &f.condition },
+        { happy, &f.happy },
+        { manpuku, &f.manpuku },
+        { lastrecnum, &f.lastrecnum },
+        { intel, &f.intel },
+        { totalday, &f.totalday },
+        { uname, &f.uname },
+        { sex, &f.sex },
+        { age, &f.age },
+        { utype, &f.utype },
+        { aLco, &f.aLco },
+        { fld_junkRANK, &f.fld_junkRANK },
     };
     for (const auto& [label, text] : texts)
         label->setText(*text);

@@ -39,7 +39,7 @@ public:
     QLabel *uname = nullptr, *sex = nullptr, *age = nullptr, *utype = nullptr;
     QLineEdit* mail = nullptr;
     // fldTYPEo, fldTYPEs, fldTYPEu, fldTYPEy, fldTYPEw, fldTYPEm, fldTYPEa, fldTYPEn.
-    std::array<QLabel*, 8> fldTYPE{};
+    std::array<QLabel*, 8> fldTYPE {};
     RadarChart* Picture1 = nullptr;
     QGroupBox* fldALCOHOL = nullptr;
     QLabel* aLco = nullptr;

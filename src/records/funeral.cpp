@@ -26,29 +26,29 @@ struct DiaryEntry
 };
 // Compared in this order, exactly; the failed operation's line is built around the owner's name.
 const DiaryEntry kDiary[] = {
-    {"戦闘中に死亡", "『このゲーム戦闘で死んだら死にっぱなし…か…ぐふっ。』"},
-    {"笑い死に", "『明日からキノコは残さずに食べろ！』"},
-    {"下痢による脱水症状", "『まず最初にトイレの位置を確認するように。』"},
-    {"孤独死", "『君に会えなくて寂しくて…。』"},
-    {"餓死", "『なんでもいいからなにか食べたかった。』"},
-    {"おろされた", "『どうせなら板前のひとがよかった…。』"},
-    {"つりあげられた", "『つりあげられた後、わしがどうなったかは内緒にゃの。』"},
-    {"行方不明", "『もぉオレのことは探さないで下さい……』"},
-    {"毒殺", "『喩え毒が盛られていても、俺は飼い主の出した餌は食べる。』"},
-    {"改造手術失敗", nullptr},
-    {"急逝中毒死", "『酒…、酒…。オレの体には血の変わりにワインが流れてるのよ。うふ。』"},
-    {"禁断症状", "『薬…！ 薬…！ 薬…！ 薬…！！！！！』"},
-    {"海猫息吹死", "『挑戦。その言葉をのこせただけでオレは満足だった…。』"},
-    {"体調悪化死", "『調子が悪い・・・。死ぬほど調子が悪いとはこのことさ･･･。』"},
-    {"浦島太郎の煙", "『ほんの一瞬垣間見た、未来のオレはすごいぜ・・・。』"},
+    { "戦闘中に死亡", "『このゲーム戦闘で死んだら死にっぱなし…か…ぐふっ。』" },
+    { "笑い死に", "『明日からキノコは残さずに食べろ！』" },
+    { "下痢による脱水症状", "『まず最初にトイレの位置を確認するように。』" },
+    { "孤独死", "『君に会えなくて寂しくて…。』" },
+    { "餓死", "『なんでもいいからなにか食べたかった。』" },
+    { "おろされた", "『どうせなら板前のひとがよかった…。』" },
+    { "つりあげられた", "『つりあげられた後、わしがどうなったかは内緒にゃの。』" },
+    { "行方不明", "『もぉオレのことは探さないで下さい……』" },
+    { "毒殺", "『喩え毒が盛られていても、俺は飼い主の出した餌は食べる。』" },
+    { "改造手術失敗", nullptr },
+    { "急逝中毒死", "『酒…、酒…。オレの体には血の変わりにワインが流れてるのよ。うふ。』" },
+    { "禁断症状", "『薬…！ 薬…！ 薬…！ 薬…！！！！！』" },
+    { "海猫息吹死", "『挑戦。その言葉をのこせただけでオレは満足だった…。』" },
+    { "体調悪化死", "『調子が悪い・・・。死ぬほど調子が悪いとはこのことさ･･･。』" },
+    { "浦島太郎の煙", "『ほんの一瞬垣間見た、未来のオレはすごいぜ・・・。』" },
 };
 const char* const kWorstOwner = "『最悪の飼い主だった。』";
 const QString kCrLf = QStringLiteral("\r\n");
 
 [[noreturn]] void raiseForFile(qint32 number, const QString& path)
 {
-    throw RuntimeError{number, errorDescription(number) + QStringLiteral(" (") + QDir::toNativeSeparators(path) +
-                                   QLatin1Char(')')};
+    throw RuntimeError { number,
+        errorDescription(number) + QStringLiteral(" (") + QDir::toNativeSeparators(path) + QLatin1Char(')') };
 }
 
 // True when nothing, not even a dangling link, has this name.
@@ -80,7 +80,8 @@ QString diaryLine(const QString& deadType, const QString& ownerName)
         if (deadType != QString::fromUtf8(entry.deadType))
             continue;
         if (!entry.line)
-            return QStringLiteral("『") + ownerName + QStringLiteral("が俺の中身を弄くったみたい。しかも失敗した。うぅ。』");
+            return QStringLiteral("『") + ownerName
+                + QStringLiteral("が俺の中身を弄くったみたい。しかも失敗した。うぅ。』");
         return QString::fromUtf8(entry.line);
     }
     return QString::fromUtf8(kWorstOwner);
@@ -88,9 +89,9 @@ QString diaryLine(const QString& deadType, const QString& ownerName)
 
 FuneralTexts funeralTexts(const PetRecord& r)
 {
-    return {r.PetName + QStringLiteral("はその短い人生を"), r.Name + QStringLiteral("と一緒に過ごした。"),
-            QStringLiteral("数日後忘れたように出てきた") + kCrLf + r.PetName + QStringLiteral("の日記には…"),
-            diaryLine(r.DeadType, r.Name) + kCrLf + QStringLiteral("と書き記してあった…")};
+    return { r.PetName + QStringLiteral("はその短い人生を"), r.Name + QStringLiteral("と一緒に過ごした。"),
+        QStringLiteral("数日後忘れたように出てきた") + kCrLf + r.PetName + QStringLiteral("の日記には…"),
+        diaryLine(r.DeadType, r.Name) + kCrLf + QStringLiteral("と書き記してあった…") };
 }
 
 QString willStem(const QString& petName, const QDate& day)
@@ -122,10 +123,10 @@ bool commitDeath(Game& game)
         const QString wordPath = petWordFilePath(game);
         const bool hasWords = !wordPath.isEmpty() && QFileInfo(wordPath).isFile();
         if (wordPath.isEmpty())
-            game.boxes().msgBox(QStringLiteral("「") + r.PetName +
-                                    QStringLiteral("」という名前はファイルの名前に使えない文字を含むので、"
-                                                   "遺言は残せませんでした。"),
-                                vbExclamation);
+            game.boxes().msgBox(QStringLiteral("「") + r.PetName
+                    + QStringLiteral("」という名前はファイルの名前に使えない文字を含むので、"
+                                     "遺言は残せませんでした。"),
+                vbExclamation);
         // A pet without a word file knew no words and leaves no will.
         if (hasWords) {
             const QString will = freeWillPath(game.appDir(), r.PetName, game.clock().now().date());

@@ -14,11 +14,11 @@ struct FuneralRoll
 
     int pictureTop = 0;
     int pictureHeight = 6000;
-    std::array<int, 4> heights{}; // Label1..Label4
-    std::array<int, 4> tops{};
-    std::array<bool, 4> visible{};
+    std::array<int, 4> heights {}; // Label1..Label4
+    std::array<int, 4> tops {};
+    std::array<bool, 4> visible {};
     // Grey level of each label's text, -1 until its fade begins.
-    std::array<int, 4> grey{-1, -1, -1, -1};
+    std::array<int, 4> grey { -1, -1, -1, -1 };
     int fade = 0;
     int roll = 0; // top of the block
     bool rolling = false;

@@ -32,7 +32,7 @@ void DeadPetBook::read(qint32 number, DeadPetPage& page) const
         return;
     }
     // Nothing readable: every page shows the defaults, as an empty record does.
-    static const IniFile empty{QString()};
+    static const IniFile empty { QString() };
     readDeadPetFrom(empty, number, page);
 }
 

@@ -8,7 +8,8 @@
 
 namespace rivod {
 
-RadarChart::RadarChart(QWidget* parent) : QWidget(parent)
+RadarChart::RadarChart(QWidget* parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

@@ -17,8 +17,8 @@ public:
     void setScores(const std::array<qint32, 8>& scores);
     const std::array<qint32, 8>& scores() const { return m_scores; }
 
-    QSize sizeHint() const override { return {200, 200}; }
-    QSize minimumSizeHint() const override { return {120, 120}; }
+    QSize sizeHint() const override { return { 200, 200 }; }
+    QSize minimumSizeHint() const override { return { 120, 120 }; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
 
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<qint32, 8> m_scores{};
+    std::array<qint32, 8> m_scores {};
 };
 
 } // namespace rivod

@@ -18,7 +18,8 @@ RadarGeometry radarGeometry(double side, const std::array<qint32, 8>& scores)
     g.radius = qMax(0.0, c - side * kMarginShare);
     const double d = std::sqrt(0.5);
     // Axis directions clockwise from the top, on a screen whose y grows downward.
-    const QPointF axes[8] = {{0, -1}, {d, -d}, {1, 0}, {d, d}, {0, 1}, {-d, d}, {-1, 0}, {-d, -d}};
+    const QPointF axes[8]
+        = { { 0, -1 }, { d, -d }, { 1, 0 }, { d, d }, { 0, 1 }, { -d, d }, { -1, 0 }, { -d, -d } };
     for (int i = 0; i < 8; ++i) {
         // A score outside 0..100 (a hand-edited save) stays on its axis inside the frame.
         const double share = qBound(0, scores[i], 100) / 100.0;

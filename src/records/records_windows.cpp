@@ -24,8 +24,7 @@ bool raiseOpen(const QString& name)
     return true;
 }
 
-template <typename Window>
-void showOnce(Game& game, QWidget* parent, const QString& name)
+template <typename Window> void showOnce(Game& game, QWidget* parent, const QString& name)
 {
     if (raiseOpen(name))
         return;

@@ -13,7 +13,7 @@ struct TitleBox
 {
     QString caption;
     QString toolTip;
-    bool held = false;    // shown as a grayed tick
+    bool held = false; // shown as a grayed tick
     bool visible = true;
 };
 
@@ -32,8 +32,8 @@ namespace royaltitle {
 void Form_Load(Game& game, RoyalTitleFormState& form);
 // Fills the boxes from the counters as they stand, without raising anything.
 void fillTitleBoxes(const Game& game, RoyalTitleFormState& form);
-// Saves the record when the list closes (a dead pet's is not saved again). The status window is shown again by the caller
-// whether or not the save worked, so no window stays hidden behind a failed save.
+// Saves the record when the list closes (a dead pet's is not saved again). The status window is shown again
+// by the caller whether or not the save worked, so no window stays hidden behind a failed save.
 bool Form_QueryUnload(Game& game);
 
 } // namespace royaltitle

@@ -15,14 +15,28 @@ namespace rivod {
 namespace {
 
 const char* const kAlcoholRanks[10] = {
-    "1 酒好き",           "2 かなりの酒好き",   "3 ひまさえあれば飲んでいる", "4 キッチンドランカー",
-    "5 いつでも酩酊状態", "6 泥酔状態",         "7 意識不明はあたりまえ",     "8 死ぬまでぐてんぐてん",
-    "9 急逝＆慢性＆真性アルコール中毒", "10 幻のチキンドランカー",
+    "1 酒好き",
+    "2 かなりの酒好き",
+    "3 ひまさえあれば飲んでいる",
+    "4 キッチンドランカー",
+    "5 いつでも酩酊状態",
+    "6 泥酔状態",
+    "7 意識不明はあたりまえ",
+    "8 死ぬまでぐてんぐてん",
+    "9 急逝＆慢性＆真性アルコール中毒",
+    "10 幻のチキンドランカー",
 };
 const char* const kJunkRanks[10] = {
-    "1 中毒初心者",           "2 初期中毒症状",     "3 幻惑幻視幻聴発生", "4 床から小人はあたりまえ",
-    "5 痛覚感覚並行感覚麻痺", "6 誇大妄想分裂症状", "7 夢想状態兼Ｒ指定", "8 末期中毒症状",
-    "9 廃人",                 "10 平和と拒絶",
+    "1 中毒初心者",
+    "2 初期中毒症状",
+    "3 幻惑幻視幻聴発生",
+    "4 床から小人はあたりまえ",
+    "5 痛覚感覚並行感覚麻痺",
+    "6 誇大妄想分裂症状",
+    "7 夢想状態兼Ｒ指定",
+    "8 末期中毒症状",
+    "9 廃人",
+    "10 平和と拒絶",
 };
 
 QString rankOf(const char* const (&ranks)[10], qint32 value)
@@ -139,7 +153,8 @@ void writeStatusForm(Game& game, StatusFormState& form)
         form.age = r.Age;
         form.utype = r.Type;
         form.mail = r.Mail;
-        const Int16 points[8] = {r.OTAKU, r.SUKEBE, r.UTAGURIA, r.YANTYA, r.WILD, r.MAJIME, r.AMAENBOU, r.NAMAKEMONO};
+        const Int16 points[8]
+            = { r.OTAKU, r.SUKEBE, r.UTAGURIA, r.YANTYA, r.WILD, r.MAJIME, r.AMAENBOU, r.NAMAKEMONO };
         for (int i = 0; i < 8; ++i) {
             form.fldTYPE[i] = num(points[i]);
             form.scores[i] = points[i];
@@ -158,8 +173,8 @@ void visibleBtnHantei(Game& game, StatusFormState& form)
     trap(game, "frmStatus/visibleBtnHantei ", [&] {
         form.select1btnEnabled = friendVisitAllowed(game.rec);
         DeadPetPage first;
-        form.deadpetBtnEnabled =
-            mdliniFile::GetDeadPet(game, 1, first) == 1 && first[2] != QStringLiteral("Error");
+        form.deadpetBtnEnabled
+            = mdliniFile::GetDeadPet(game, 1, first) == 1 && first[2] != QStringLiteral("Error");
         form.Command2Enabled = form.wordCount >= 1;
     });
 }
@@ -173,8 +188,7 @@ void TitleHantei(Game& game, qint32 wordCount)
         qint32 days = -1;
         try {
             days = calendarDaysBetween(r.START, game.clock().now());
-        } catch (const RuntimeError&) {
-        }
+        } catch (const RuntimeError&) { }
         Int32& longLife = titles[8];
         if (days >= 30 && longLife < 1)
             longLife = 1;
@@ -188,7 +202,8 @@ void TitleHantei(Game& game, qint32 wordCount)
             qint32 below;
             qint32 words;
         };
-        static const Step knowledge[] = {{1, 50}, {2, 100}, {3, 200}, {4, 300}, {5, 500}, {6, 700}, {7, 800}, {8, 1000}};
+        static const Step knowledge[] = { { 1, 50 }, { 2, 100 }, { 3, 200 }, { 4, 300 }, { 5, 500 },
+            { 6, 700 }, { 7, 800 }, { 8, 1000 } };
         Int32& wise = titles[16];
         for (const Step& s : knowledge) {
             if (wise < s.below && wordCount >= s.words) {

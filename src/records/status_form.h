@@ -25,7 +25,7 @@ struct StatusFormState
     // fldTYPEo, fldTYPEs, fldTYPEu, fldTYPEy, fldTYPEw, fldTYPEm, fldTYPEa, fldTYPEn.
     std::array<QString, 8> fldTYPE;
     // The eight personality scores in the radar chart's order, clockwise from the top.
-    std::array<qint32, 8> scores{};
+    std::array<qint32, 8> scores {};
 
     bool fldALCOHOLVisible = false;
     QString aLco;

@@ -1,8 +1,8 @@
 // The built program in scripted mode: the status window read by its controls, a clone written to
 // the desktop, a pet's funeral with its records and will, and the hall of fame that lists it.
 #include <QDate>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,24 +48,24 @@ const QString kNow = QStringLiteral("2026/12/24 21:30:00");
 // A save as the Windows program writes it, last run at kNow so no absence is replayed.
 QStringList windowsSave(int hp = 45)
 {
-    return {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-            "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-            "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-            "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=" + QString::number(hp), "MP=40", "CONDITION=2",
-            "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
-            "[TIME]", "START=2026/12/01 10:00:00", "LASTTIME=" + kNow, "SEC=5", "MIN=10", "HOUR=3",
-            "[POSITION]", "Left=1500", "Top=1500", "Mode=0",
-            "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0",
-            "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-            "[ONTYPE]", "TYPE=5",
-            "[PASSWORD]", "PASSCODE2=0713"};
+    return { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
+        "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
+        "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
+        "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=" + QString::number(hp), "MP=40", "CONDITION=2",
+        "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
+        "START=2026/12/01 10:00:00", "LASTTIME=" + kNow, "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
+        "Left=1500", "Top=1500", "Mode=0", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4",
+        "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
+        "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=0713" };
 }
 
 // Two words of the pet: 60-byte records, meaning then word, space padded.
 QByteArray twoWords()
 {
-    return cp932(QStringLiteral("あいさつ")).leftJustified(20, ' ') + cp932(QStringLiteral("こんにちは")).leftJustified(40, ' ') +
-           cp932(QStringLiteral("たろう")).leftJustified(20, ' ') + cp932(QStringLiteral("ごはんまだ？")).leftJustified(40, ' ');
+    return cp932(QStringLiteral("あいさつ")).leftJustified(20, ' ')
+        + cp932(QStringLiteral("こんにちは")).leftJustified(40, ' ')
+        + cp932(QStringLiteral("たろう")).leftJustified(20, ' ')
+        + cp932(QStringLiteral("ごはんまだ？")).leftJustified(40, ' ');
 }
 
 struct Run
@@ -154,7 +154,7 @@ private slots:
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
         Script script;
         script.desktop = desktop;
-        script.answers = {"OK", "No"};
+        script.answers = { "OK", "No" };
         script.actions = {
             "click\tfrmMipoMain\tCommand8",
             "read\tfrmStatus\tpetname",
@@ -174,14 +174,18 @@ private slots:
         QCOMPARE(controls.value(0), QStringLiteral("control\tfrmStatus\tpetname\tミルク\tenabled,visible"));
         QCOMPARE(controls.value(1), QStringLiteral("control\tfrmStatus\tlastrecnum\t2コ\tenabled,visible"));
         QCOMPARE(controls.value(2), QStringLiteral("control\tfrmStatus\ttotalday\t23日\tenabled,visible"));
-        QCOMPARE(controls.value(3), QStringLiteral("control\tfrmStatus\tselect1btn\t友達のペット\tenabled,visible"));
-        QCOMPARE(controls.value(4), QStringLiteral("control\tfrmStatus\tdeadpetBtn\t死んだペットの墓\tdisabled,visible"));
-        QVERIFY2(controls.value(5).contains(QRegularExpression("^control\tfrmStatus\tKAO_Pic\tPik_IMG_\\d+a\\.bmp\t")),
-                 qPrintable(controls.value(5)));
-        QCOMPARE(controls.value(6), QStringLiteral("control\tfrmMipoMain\tfldPETname\tミルク\tenabled,visible"));
+        QCOMPARE(controls.value(3),
+            QStringLiteral("control\tfrmStatus\tselect1btn\t友達のペット\tenabled,visible"));
+        QCOMPARE(controls.value(4),
+            QStringLiteral("control\tfrmStatus\tdeadpetBtn\t死んだペットの墓\tdisabled,visible"));
+        QVERIFY2(controls.value(5).contains(
+                     QRegularExpression("^control\tfrmStatus\tKAO_Pic\tPik_IMG_\\d+a\\.bmp\t")),
+            qPrintable(controls.value(5)));
+        QCOMPARE(
+            controls.value(6), QStringLiteral("control\tfrmMipoMain\tfldPETname\tミルク\tenabled,visible"));
         QVERIFY(run.transcript.contains("msgbox\tミルポコ\t33\tミルクの分身を作成しますか？\tOK"));
-        QVERIFY(run.transcript.contains(
-            "msgbox\tミルポコ\t4\t分身をディスクトップに作りました。\\r\\n友達に分身ファイルを送る時についての注意事項を読みますか？\tNo"));
+        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t4\t分身をディスクトップに作りました。\\r\\n友達に"
+                                        "分身ファイルを送る時についての注意事項を読みますか？\tNo"));
         const qsizetype closed = run.transcript.indexOf("window\tfrmStatus\tclosed");
         QVERIFY(closed > run.transcript.indexOf("action\tclick\tfrmStatus\tCopyCopy\t\tok"));
 
@@ -208,7 +212,7 @@ private slots:
         Script script;
         script.speed = QStringLiteral("50");
         script.quitAfter = QStringLiteral("60");
-        script.actions = {"read\tfrmDeaD\tPicture1"};
+        script.actions = { "read\tfrmDeaD\tPicture1" };
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.ms < 50000, "the program ended by itself, before the timed close");
@@ -255,15 +259,16 @@ private slots:
         const Run hall = runScript(next, visit);
         QCOMPARE(hall.exitCode, 0);
         const QStringList controls = linesOfKind(hall.transcript, "control");
-        QCOMPARE(controls, (QStringList{
-                               "control\tfrmDendou\tDPname\tミルク\tenabled,visible",
-                               "control\tfrmDendou\tDUname\tたろう\tenabled,visible",
-                               "control\tfrmDendou\tDPage\t23日\tenabled,visible",
-                               "control\tfrmDendou\tDtype\t\tenabled,visible",
-                               "control\tfrmDendou\tD_pet_pic\tPik_IMG_0a.bmp\tenabled,visible",
-                               "control\tfrmDendou\tCommand1\t前へ\tdisabled,visible",
-                               "control\tfrmDendou\tCommand2\t次へ\tdisabled,visible",
-                           }));
+        QCOMPARE(controls,
+            (QStringList {
+                "control\tfrmDendou\tDPname\tミルク\tenabled,visible",
+                "control\tfrmDendou\tDUname\tたろう\tenabled,visible",
+                "control\tfrmDendou\tDPage\t23日\tenabled,visible",
+                "control\tfrmDendou\tDtype\t\tenabled,visible",
+                "control\tfrmDendou\tD_pet_pic\tPik_IMG_0a.bmp\tenabled,visible",
+                "control\tfrmDendou\tCommand1\t前へ\tdisabled,visible",
+                "control\tfrmDendou\tCommand2\t次へ\tdisabled,visible",
+            }));
         QVERIFY(hall.transcript.contains("window\tfrmDendou\tclosed"));
     }
 
@@ -277,14 +282,15 @@ private slots:
         writeBytes(h + QStringLiteral("/ミルクの遺言12月24日没.dat"), "an earlier pet of the same name");
         Script script;
         script.quitAfter = QStringLiteral("60");
-        script.answers = {"No", "Yes"};
-        script.actions = {"click\tfrmDeaD\tPicture1", "wait\t0.5", "click\tfrmDeaD\tPicture1"};
+        script.answers = { "No", "Yes" };
+        script.actions = { "click\tfrmDeaD\tPicture1", "wait\t0.5", "click\tfrmDeaD\tPicture1" };
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.ms < 50000);
         QCOMPARE(run.transcript.join('\n').count("msgbox\t確認\t4\t終了しますか？"), 2);
         QVERIFY(!QFile::exists(h + "/user.ini"));
-        QCOMPARE(readBytes(h + QStringLiteral("/ミルクの遺言12月24日没.dat")), QByteArray("an earlier pet of the same name"));
+        QCOMPARE(readBytes(h + QStringLiteral("/ミルクの遺言12月24日没.dat")),
+            QByteArray("an earlier pet of the same name"));
         QCOMPARE(readBytes(h + QStringLiteral("/ミルクの遺言12月24日没0.dat")), twoWords());
     }
 };

@@ -25,9 +25,10 @@ QByteArray hugeDeadFile(int pets)
     for (int i = 1; i <= pets; ++i)
         lines << QStringLiteral("[PROFILE%1]").arg(i) << QStringLiteral("userName=飼い主%1").arg(i)
               << QStringLiteral("userType=ふつうのひと") << QStringLiteral("petNAME=ペット%1").arg(i)
-              << QStringLiteral("petDAY=12日") << QStringLiteral("petTYPE=オタク") << QStringLiteral("petVER=1.52")
-              << QStringLiteral("petLANG=34コ") << QStringLiteral("petFDAY=2003/05/12 14:03:09")
-              << QStringLiteral("deadTYPE=餓死") << QStringLiteral("petMODEL=ぴこにゃん");
+              << QStringLiteral("petDAY=12日") << QStringLiteral("petTYPE=オタク")
+              << QStringLiteral("petVER=1.52") << QStringLiteral("petLANG=34コ")
+              << QStringLiteral("petFDAY=2003/05/12 14:03:09") << QStringLiteral("deadTYPE=餓死")
+              << QStringLiteral("petMODEL=ぴこにゃん");
     return windowsBytes(lines);
 }
 
@@ -44,7 +45,8 @@ struct Stopwatch
     void report(const char* what)
     {
         const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        std::printf("%-56s %6lld ms wall %6.0f ms cpu\n", what, static_cast<long long>(wall.elapsed()), cpuMs);
+        std::printf(
+            "%-56s %6lld ms wall %6.0f ms cpu\n", what, static_cast<long long>(wall.elapsed()), cpuMs);
         restart();
     }
 };

@@ -47,17 +47,15 @@ inline QByteArray wordRecords(const QList<std::pair<QString, QString>>& words)
 // A save of ミルク and たろう with its checksum; its stats sum 445 gives 84A.
 inline QStringList windowsSaveLines(const QString& start = QStringLiteral("2003/05/01 10:00:00"))
 {
-    return {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-            "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-            "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-            "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-            "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
-            "[TIME]", "START=" + start, "LASTTIME=2003/05/12 14:00:00", "SEC=5", "MIN=10", "HOUR=3",
-            "[POSITION]", "Left=1500", "Top=1500", "Mode=0",
-            "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0",
-            "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-            "[ONTYPE]", "TYPE=5",
-            "[PASSWORD]", "PASSCODE2=84A"};
+    return { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
+        "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
+        "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
+        "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
+        "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
+        "START=" + start, "LASTTIME=2003/05/12 14:00:00", "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
+        "Left=1500", "Top=1500", "Mode=0", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4",
+        "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
+        "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" };
 }
 
 } // namespace rivod

@@ -24,8 +24,8 @@ struct CloneFixture
     CloneFixture()
     {
         saveBytes = windowsBytes(windowsSaveLines());
-        words = wordRecords({{QStringLiteral("あいさつ"), QStringLiteral("こんにちは")},
-                             {QStringLiteral("たろう"), QStringLiteral("ごはんまだ？")}});
+        words = wordRecords({ { QStringLiteral("あいさつ"), QStringLiteral("こんにちは") },
+            { QStringLiteral("たろう"), QStringLiteral("ごはんまだ？") } });
         writeFileBytes(t.file(QStringLiteral("user.ini")), saveBytes);
         writeFileBytes(t.file(QStringLiteral("ミルク.dat")), words);
         QVERIFY(mdliniFile::GetUserProfile(game()));
@@ -56,8 +56,9 @@ private slots:
         f.t.boxes.pushButton(vbNo);
         QVERIFY(statusform::CopyCopy_Click(f.game()));
         QCOMPARE(f.t.boxes.prompts(),
-                 (QStringList{QStringLiteral("ミルクの分身を作成しますか？"),
-                              QStringLiteral("分身をディスクトップに作りました。\r\n友達に分身ファイルを送る時についての注意事項を読みますか？")}));
+            (QStringList { QStringLiteral("ミルクの分身を作成しますか？"),
+                QStringLiteral("分身をディスクトップに作りました。\r\n友達に分身ファイルを送る時についての注"
+                               "意事項を読みますか？") }));
         QCOMPARE(f.t.boxes.calls().at(0).style, vbOKCancel + vbQuestion);
         QCOMPARE(f.t.boxes.calls().at(1).style, int(vbYesNo));
         const QString clone = f.desktop + QStringLiteral("/たろう.mpo");
@@ -101,7 +102,7 @@ private slots:
         QTest::addColumn<QStringList>("lastPrompts");
         QTest::newRow("opened") << 42 << QStringList();
         QTest::newRow("no program for it")
-            << 31 << QStringList{QStringLiteral("指定されたファイルを開けません。\r\nエラー番号：31")};
+            << 31 << QStringList { QStringLiteral("指定されたファイルを開けません。\r\nエラー番号：31") };
     }
     void noteFileIsOffered()
     {
@@ -125,13 +126,16 @@ private slots:
         QTest::addColumn<QString>("owner");
         QTest::addColumn<QString>("pet");
         QTest::addColumn<QString>("named");
-        QTest::newRow("owner with a slash") << QStringLiteral("../../etc/x") << QStringLiteral("ミルク")
-                                            << QStringLiteral("../../etc/x");
-        QTest::newRow("pet with a slash") << QStringLiteral("たろう") << QStringLiteral("a/b") << QStringLiteral("a/b");
-        QTest::newRow("owner with a colon") << QStringLiteral("a:b") << QStringLiteral("ミルク") << QStringLiteral("a:b");
-        QTest::newRow("device name") << QStringLiteral("CON") << QStringLiteral("ミルク") << QStringLiteral("CON");
-        QTest::newRow("control character") << QStringLiteral("た\nろう") << QStringLiteral("ミルク")
-                                           << QStringLiteral("た\nろう");
+        QTest::newRow("owner with a slash")
+            << QStringLiteral("../../etc/x") << QStringLiteral("ミルク") << QStringLiteral("../../etc/x");
+        QTest::newRow("pet with a slash")
+            << QStringLiteral("たろう") << QStringLiteral("a/b") << QStringLiteral("a/b");
+        QTest::newRow("owner with a colon")
+            << QStringLiteral("a:b") << QStringLiteral("ミルク") << QStringLiteral("a:b");
+        QTest::newRow("device name") << QStringLiteral("CON") << QStringLiteral("ミルク")
+                                     << QStringLiteral("CON");
+        QTest::newRow("control character")
+            << QStringLiteral("た\nろう") << QStringLiteral("ミルク") << QStringLiteral("た\nろう");
     }
     void unsafeNamesAreRefused()
     {
@@ -144,10 +148,12 @@ private slots:
         f.t.boxes.pushButton(vbOK);
         QVERIFY(!statusform::CopyCopy_Click(f.game()));
         QCOMPARE(f.t.boxes.calls().size(), 2);
-        QVERIFY(f.t.boxes.calls().at(1).prompt.startsWith(QStringLiteral("「") + named + QStringLiteral("」")));
+        QVERIFY(
+            f.t.boxes.calls().at(1).prompt.startsWith(QStringLiteral("「") + named + QStringLiteral("」")));
         QCOMPARE(f.t.boxes.calls().at(1).style, int(vbExclamation));
         QVERIFY(!QFileInfo::exists(f.desktop));
-        QCOMPARE(QDir(f.t.file(QStringLiteral("home"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(f.t.file(QStringLiteral("home"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList());
     }
 
     // A desktop that cannot take the files: the failure is reported, no success message follows
@@ -162,7 +168,8 @@ private slots:
         QFile::setPermissions(f.desktop, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         f.t.boxes.pushButton(vbOK);
         QVERIFY(!statusform::CopyCopy_Click(f.game()));
-        QFile::setPermissions(f.desktop, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            f.desktop, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(f.t.boxes.calls().size(), 2);
         QCOMPARE(f.t.boxes.calls().at(1).style, int(vbCritical));
         QCOMPARE(readFileBytes(f.desktop + QStringLiteral("/たろう.mpo")), QByteArray("old clone"));

@@ -22,8 +22,8 @@ struct FuneralFixture
     explicit FuneralFixture(const QString& cause = QStringLiteral("餓死"))
     {
         saveBytes = windowsBytes(windowsSaveLines());
-        words = wordRecords({{QStringLiteral("あいさつ"), QStringLiteral("こんにちは")},
-                             {QStringLiteral("たろう"), QStringLiteral("ごはんまだ？")}});
+        words = wordRecords({ { QStringLiteral("あいさつ"), QStringLiteral("こんにちは") },
+            { QStringLiteral("たろう"), QStringLiteral("ごはんまだ？") } });
         writeFileBytes(t.file(QStringLiteral("user.ini")), saveBytes);
         writeFileBytes(t.file(QStringLiteral("ミルク.dat")), words);
         QVERIFY(mdliniFile::GetUserProfile(game()));
@@ -41,11 +41,11 @@ struct FuneralFixture
 
     // dead.ini as the Windows version writes one record.
     QByteArray expectedDead(int n, const QString& cause, const QString& days = QStringLiteral("11日"),
-                            const QString& words = QStringLiteral("2コ")) const
+        const QString& words = QStringLiteral("2コ")) const
     {
-        return windowsBytes({QStringLiteral("[PROFILE%1]").arg(n), "userName=たろう", "userType=ふつうのひと",
-                             "petNAME=ミルク", "petDAY=" + days, "petTYPE=やんちゃ", "petVER=1.52", "petLANG=" + words,
-                             "petFDAY=2003/05/12 14:03:09", "deadTYPE=" + cause, "petMODEL=ぴこにゃん"});
+        return windowsBytes({ QStringLiteral("[PROFILE%1]").arg(n), "userName=たろう",
+            "userType=ふつうのひと", "petNAME=ミルク", "petDAY=" + days, "petTYPE=やんちゃ", "petVER=1.52",
+            "petLANG=" + words, "petFDAY=2003/05/12 14:03:09", "deadTYPE=" + cause, "petMODEL=ぴこにゃん" });
     }
 
     QByteArray expectedTitles() const
@@ -61,7 +61,8 @@ struct FuneralFixture
             }
             lines << keys[i] + QLatin1Char('=') + QString::number(t.game->rec.Titles[i].value());
         }
-        lines << "[PASSWORD]" << "PASSCODE2=" + titlesChecksum(t.game->rec);
+        lines << "[PASSWORD]"
+              << "PASSCODE2=" + titlesChecksum(t.game->rec);
         return windowsBytes(lines);
     }
 
@@ -84,26 +85,27 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("line");
         const char* const table[][2] = {
-            {"戦闘中に死亡", "『このゲーム戦闘で死んだら死にっぱなし…か…ぐふっ。』"},
-            {"笑い死に", "『明日からキノコは残さずに食べろ！』"},
-            {"下痢による脱水症状", "『まず最初にトイレの位置を確認するように。』"},
-            {"孤独死", "『君に会えなくて寂しくて…。』"},
-            {"餓死", "『なんでもいいからなにか食べたかった。』"},
-            {"おろされた", "『どうせなら板前のひとがよかった…。』"},
-            {"つりあげられた", "『つりあげられた後、わしがどうなったかは内緒にゃの。』"},
-            {"行方不明", "『もぉオレのことは探さないで下さい……』"},
-            {"毒殺", "『喩え毒が盛られていても、俺は飼い主の出した餌は食べる。』"},
-            {"改造手術失敗", "『たろうが俺の中身を弄くったみたい。しかも失敗した。うぅ。』"},
-            {"急逝中毒死", "『酒…、酒…。オレの体には血の変わりにワインが流れてるのよ。うふ。』"},
-            {"禁断症状", "『薬…！ 薬…！ 薬…！ 薬…！！！！！』"},
-            {"海猫息吹死", "『挑戦。その言葉をのこせただけでオレは満足だった…。』"},
-            {"体調悪化死", "『調子が悪い・・・。死ぬほど調子が悪いとはこのことさ･･･。』"},
-            {"浦島太郎の煙", "『ほんの一瞬垣間見た、未来のオレはすごいぜ・・・。』"},
-            {"溺死", "『最悪の飼い主だった。』"},
-            {"", "『最悪の飼い主だった。』"},
+            { "戦闘中に死亡", "『このゲーム戦闘で死んだら死にっぱなし…か…ぐふっ。』" },
+            { "笑い死に", "『明日からキノコは残さずに食べろ！』" },
+            { "下痢による脱水症状", "『まず最初にトイレの位置を確認するように。』" },
+            { "孤独死", "『君に会えなくて寂しくて…。』" },
+            { "餓死", "『なんでもいいからなにか食べたかった。』" },
+            { "おろされた", "『どうせなら板前のひとがよかった…。』" },
+            { "つりあげられた", "『つりあげられた後、わしがどうなったかは内緒にゃの。』" },
+            { "行方不明", "『もぉオレのことは探さないで下さい……』" },
+            { "毒殺", "『喩え毒が盛られていても、俺は飼い主の出した餌は食べる。』" },
+            { "改造手術失敗", "『たろうが俺の中身を弄くったみたい。しかも失敗した。うぅ。』" },
+            { "急逝中毒死", "『酒…、酒…。オレの体には血の変わりにワインが流れてるのよ。うふ。』" },
+            { "禁断症状", "『薬…！ 薬…！ 薬…！ 薬…！！！！！』" },
+            { "海猫息吹死", "『挑戦。その言葉をのこせただけでオレは満足だった…。』" },
+            { "体調悪化死", "『調子が悪い・・・。死ぬほど調子が悪いとはこのことさ･･･。』" },
+            { "浦島太郎の煙", "『ほんの一瞬垣間見た、未来のオレはすごいぜ・・・。』" },
+            { "溺死", "『最悪の飼い主だった。』" },
+            { "", "『最悪の飼い主だった。』" },
         };
         for (const auto& row : table)
-            QTest::newRow(*row[0] ? row[0] : "no cause") << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+            QTest::newRow(*row[0] ? row[0] : "no cause")
+                << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
     }
     // Each cause goes through the whole funeral: the screen's lines, then dead.ini, title.ini
     // and the will byte for byte, and user.ini and the word file gone.
@@ -121,7 +123,8 @@ private slots:
         bool closing = false;
         f.t.boxes.pushButton(vbYes);
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
-        QCOMPARE(f.t.boxes.prompts(), (QStringList{QStringLiteral("終了しますか？"), QStringLiteral("世話になったにぇ！")}));
+        QCOMPARE(f.t.boxes.prompts(),
+            (QStringList { QStringLiteral("終了しますか？"), QStringLiteral("世話になったにぇ！") }));
         QCOMPARE(f.t.boxes.calls().at(0).title, QStringLiteral("確認"));
         QCOMPARE(f.t.boxes.calls().at(0).style, int(vbYesNo));
         QCOMPARE(readFileBytes(f.file("dead.ini")), f.expectedDead(1, cause));
@@ -151,7 +154,7 @@ private slots:
         FuneralFixture f;
         bool closing = true;
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
-        QCOMPARE(f.t.boxes.prompts(), QStringList{QStringLiteral("世話になったにぇ！")});
+        QCOMPARE(f.t.boxes.prompts(), QStringList { QStringLiteral("世話になったにぇ！") });
     }
 
     // Pets of one name dying on one day: 0 and then 1 go before ".dat"; the next free number
@@ -161,25 +164,28 @@ private slots:
         FuneralFixture f;
         writeFileBytes(f.file(kWill), "first");
         writeFileBytes(f.file("ミルクの遺言05月12日没0.dat"), "second");
-        writeFileBytes(f.file("dead.ini"), f.expectedDead(1, QStringLiteral("餓死")) + f.expectedDead(2, QStringLiteral("溺死")));
+        writeFileBytes(f.file("dead.ini"),
+            f.expectedDead(1, QStringLiteral("餓死")) + f.expectedDead(2, QStringLiteral("溺死")));
         bool closing = true;
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
         QCOMPARE(readFileBytes(f.file(kWill)), QByteArray("first"));
         QCOMPARE(readFileBytes(f.file("ミルクの遺言05月12日没1.dat")), f.words);
-        QCOMPARE(readFileBytes(f.file("dead.ini")), f.expectedDead(1, QStringLiteral("餓死")) +
-                                                        f.expectedDead(2, QStringLiteral("溺死")) +
-                                                        f.expectedDead(3, QStringLiteral("餓死")));
+        QCOMPARE(readFileBytes(f.file("dead.ini")),
+            f.expectedDead(1, QStringLiteral("餓死")) + f.expectedDead(2, QStringLiteral("溺死"))
+                + f.expectedDead(3, QStringLiteral("餓死")));
     }
 
     // A gap in dead.ini is filled first; a name that would be taken by a dangling link is not used.
     void gapAndDanglingLink()
     {
         FuneralFixture f;
-        writeFileBytes(f.file("dead.ini"), f.expectedDead(1, QStringLiteral("餓死")) + f.expectedDead(3, QStringLiteral("溺死")));
+        writeFileBytes(f.file("dead.ini"),
+            f.expectedDead(1, QStringLiteral("餓死")) + f.expectedDead(3, QStringLiteral("溺死")));
         QVERIFY(QFile::link(f.file("nowhere/at/all"), f.file(kWill)));
         bool closing = true;
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
-        QVERIFY(fromWindowsBytes(readFileBytes(f.file("dead.ini"))).contains("[PROFILE2]\r\nuserName=たろう\r\n"));
+        QVERIFY(fromWindowsBytes(readFileBytes(f.file("dead.ini")))
+                    .contains("[PROFILE2]\r\nuserName=たろう\r\n"));
         QCOMPARE(readFileBytes(f.file("ミルクの遺言05月12日没0.dat")), f.words);
         QVERIFY(!QFileInfo::exists(f.file("nowhere")));
     }
@@ -193,9 +199,9 @@ private slots:
         bool closing = true;
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
         QCOMPARE(readFileBytes(f.file("dead.ini")),
-                 f.expectedDead(1, QStringLiteral("餓死"), QStringLiteral("生存日数不明"), QStringLiteral("0コ")));
+            f.expectedDead(1, QStringLiteral("餓死"), QStringLiteral("生存日数不明"), QStringLiteral("0コ")));
         QVERIFY(!QFileInfo::exists(f.file("ミルク.dat")));
-        QCOMPARE(QDir(f.t.dir.path()).entryList({QStringLiteral("*遺言*")}), QStringList());
+        QCOMPARE(QDir(f.t.dir.path()).entryList({ QStringLiteral("*遺言*") }), QStringList());
         QVERIFY(!QFileInfo::exists(f.file("user.ini")));
         QVERIFY(!QFileInfo::exists(f.file("MipoError.log")));
     }
@@ -210,10 +216,12 @@ private slots:
         QVERIFY(deadform::Form_QueryUnload(f.game(), closing));
         QVERIFY(f.t.boxes.prompts().at(0).startsWith(QStringLiteral("「../ミルク」")));
         QCOMPARE(f.t.boxes.prompts().last(), QStringLiteral("世話になったにぇ！"));
-        QVERIFY(fromWindowsBytes(readFileBytes(f.file("dead.ini"))).contains("petNAME=../ミルク\r\npetDAY=11日\r\n"));
+        QVERIFY(fromWindowsBytes(readFileBytes(f.file("dead.ini")))
+                    .contains("petNAME=../ミルク\r\npetDAY=11日\r\n"));
         QVERIFY(fromWindowsBytes(readFileBytes(f.file("dead.ini"))).contains("petLANG=0コ\r\n"));
-        QCOMPARE(QDir(f.t.dir.path()).entryList({QStringLiteral("*遺言*")}), QStringList());
-        QCOMPARE(QDir(f.t.dir.filePath(QStringLiteral(".."))).entryList({QStringLiteral("*遺言*")}), QStringList());
+        QCOMPARE(QDir(f.t.dir.path()).entryList({ QStringLiteral("*遺言*") }), QStringList());
+        QCOMPARE(QDir(f.t.dir.filePath(QStringLiteral(".."))).entryList({ QStringLiteral("*遺言*") }),
+            QStringList());
     }
 
     // A funeral that cannot write its record keeps the living pet exactly as it was (its save
@@ -236,7 +244,7 @@ private slots:
         QCOMPARE(f.t.boxes.calls().at(1).style, int(vbCritical));
         QCOMPARE(readFileBytes(f.file("user.ini")), f.saveBytes);
         QCOMPARE(readFileBytes(f.file("ミルク.dat")), f.words);
-        QCOMPARE(QDir(f.t.dir.path()).entryList({QStringLiteral("*遺言*")}), QStringList());
+        QCOMPARE(QDir(f.t.dir.path()).entryList({ QStringLiteral("*遺言*") }), QStringList());
         QVERIFY(QFileInfo(f.file("MipoError.log")).size() > 0);
         // The next start finds the pet as it was saved and accepts its save.
         QVERIFY(mdliniFile::GetUserProfile(f.game()));
@@ -249,7 +257,7 @@ private slots:
     void rollOfTheBlock()
     {
         FuneralRoll roll;
-        roll.heights = {360, 360, 720, 720};
+        roll.heights = { 360, 360, 720, 720 };
         roll.start();
         QCOMPARE(roll.roll, 6000 - 360);
         QVERIFY(!roll.visible[0]);
@@ -273,8 +281,10 @@ private slots:
 
     void willNames()
     {
-        QCOMPARE(willStem(QStringLiteral("タマ"), QDate(2003, 5, 12)), QStringLiteral("タマの遺言05月12日没"));
-        QCOMPARE(willStem(QStringLiteral("タマ"), QDate(2003, 12, 1)), QStringLiteral("タマの遺言12月01日没"));
+        QCOMPARE(
+            willStem(QStringLiteral("タマ"), QDate(2003, 5, 12)), QStringLiteral("タマの遺言05月12日没"));
+        QCOMPARE(
+            willStem(QStringLiteral("タマ"), QDate(2003, 12, 1)), QStringLiteral("タマの遺言12月01日没"));
         QVERIFY(freeWillPath(QStringLiteral("/tmp"), QStringLiteral("a/b"), QDate(2003, 5, 12)).isEmpty());
         QVERIFY(freeWillPath(QStringLiteral("/tmp"), QString(), QDate(2003, 5, 12)).isEmpty());
     }

@@ -14,9 +14,9 @@ namespace {
 
 QStringList deadRecord(int n, const QString& pet, bool withModel = true)
 {
-    QStringList lines{QStringLiteral("[PROFILE%1]").arg(n), QStringLiteral("userName=飼い主%1").arg(n),
-                      "userType=ふつうのひと", "petNAME=" + pet, "petDAY=12日", "petTYPE=オタク",
-                      "petVER=1.52", "petLANG=34コ", "petFDAY=2003/05/12 14:03:09", "deadTYPE=餓死"};
+    QStringList lines { QStringLiteral("[PROFILE%1]").arg(n), QStringLiteral("userName=飼い主%1").arg(n),
+        "userType=ふつうのひと", "petNAME=" + pet, "petDAY=12日", "petTYPE=オタク", "petVER=1.52",
+        "petLANG=34コ", "petFDAY=2003/05/12 14:03:09", "deadTYPE=餓死" };
     if (withModel)
         lines << "petMODEL=ぴこにゃん";
     return lines;
@@ -92,7 +92,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("invalid CP932") << QByteArray("[PROFILE1]\r\nuserName=\x82\r\npetNAME=\xff\xfe\x81\r\n");
+        QTest::newRow("invalid CP932")
+            << QByteArray("[PROFILE1]\r\nuserName=\x82\r\npetNAME=\xff\xfe\x81\r\n");
         QTest::newRow("keys without a section") << QByteArray("userName=x\r\npetNAME=y\r\n");
     }
     void emptyAndDamagedFiles()

@@ -16,8 +16,8 @@
 #include "ui/timer_speed.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,13 +36,17 @@ struct RecordsFixture : DesktopTestGame
     {
         writeFileBytes(dir.filePath(QStringLiteral("user.ini")), windowsBytes(windowsSaveLines()));
         writeFileBytes(dir.filePath(QStringLiteral("ミルク.dat")),
-                       wordRecords({{QStringLiteral("あいさつ"), QStringLiteral("こんにちは")}}));
+            wordRecords({ { QStringLiteral("あいさつ"), QStringLiteral("こんにちは") } }));
         QStringList dead;
         for (int i = 1; i <= 3; ++i)
             dead << QStringLiteral("[PROFILE%1]").arg(i) << QStringLiteral("userName=飼い主%1").arg(i)
                  << "userType=ふつうのひと" << QStringLiteral("petNAME=ペット%1").arg(i) << "petDAY=12日"
-                 << "petTYPE=オタク" << "petVER=1.52" << "petLANG=34コ" << "petFDAY=2003/05/12 14:03:09"
-                 << "deadTYPE=餓死" << (i == 2 ? QStringLiteral("petMODEL=もこどり") : QStringLiteral("petMODEL=ぴこにゃん"));
+                 << "petTYPE=オタク"
+                 << "petVER=1.52"
+                 << "petLANG=34コ"
+                 << "petFDAY=2003/05/12 14:03:09"
+                 << "deadTYPE=餓死"
+                 << (i == 2 ? QStringLiteral("petMODEL=もこどり") : QStringLiteral("petMODEL=ぴこにゃん"));
         writeFileBytes(dir.filePath(QStringLiteral("dead.ini")), windowsBytes(dead));
         QVERIFY(mdliniFile::GetUserProfile(game));
         game.rec.VER = 1.52f;
@@ -53,14 +57,13 @@ struct RecordsFixture : DesktopTestGame
         game.rec.OTAKU = 70;
         game.rec.NAMAKEMONO = 0;
         game.mainForm.Image1 = game.imageDir() + QStringLiteral("/Pik_IMG_0a.bmp");
-        game.rec.Titles[9] = 11;  // flying potion master
-        game.rec.Titles[16] = 5;  // a linguist
-        game.rec.Titles[21] = 1;  // the failed time traveller
+        game.rec.Titles[9] = 11; // flying potion master
+        game.rec.Titles[16] = 5; // a linguist
+        game.rec.Titles[21] = 1; // the failed time traveller
     }
 };
 
-template <typename T>
-T* control(QWidget* window, const char* name)
+template <typename T> T* control(QWidget* window, const char* name)
 {
     return window->findChild<T*>(QString::fromLatin1(name));
 }
@@ -87,7 +90,8 @@ private slots:
         QCOMPARE(control<QLabel>(status, "aLco")->text(), QStringLiteral("3 ひまさえあれば飲んでいる"));
         QVERIFY(control<QGroupBox>(status, "fldALCOHOL")->isVisible());
         QVERIFY(!control<QGroupBox>(status, "fldJUNK")->isVisible());
-        QCOMPARE(control<PictureBox>(status, "KAO_Pic")->property("pictureFile").toString(), f.game.mainForm.Image1);
+        QCOMPARE(control<PictureBox>(status, "KAO_Pic")->property("pictureFile").toString(),
+            f.game.mainForm.Image1);
         QCOMPARE(control<RadarChart>(status, "Picture1")->scores()[4], 90);
         QVERIFY(control<QPushButton>(status, "deadpetBtn")->isEnabled());
         QVERIFY(control<QPushButton>(status, "Command2")->isEnabled());
@@ -120,7 +124,8 @@ private slots:
         QCOMPARE(control<QCheckBox>(titles, "fldTitle_16")->text(), QStringLiteral("大御所言語学者"));
         QCOMPARE(control<QCheckBox>(titles, "fldTitle_21")->text(), QStringLiteral("タイムトラベル失敗者"));
         QVERIFY(!control<QCheckBox>(titles, "fldTitle_22")->isVisible());
-        QCOMPARE(control<QLabel>(titles, "fldTotal")->text(), QStringLiteral("3コのタイトルを持っています。"));
+        QCOMPARE(
+            control<QLabel>(titles, "fldTotal")->text(), QStringLiteral("3コのタイトルを持っています。"));
         shoot(titles, QStringLiteral("titles"));
         // A click on any box leaves it as it was.
         QTest::mouseClick(flying, Qt::LeftButton, {}, QPoint(8, flying->height() / 2));
@@ -131,7 +136,8 @@ private slots:
         titles->close();
         QVERIFY(status->isVisible());
         // The list's closing saved the record with its checksums.
-        QVERIFY(fromWindowsBytes(readFileBytes(f.dir.filePath(QStringLiteral("user.ini")))).contains("Mail=hana@example.jp\r\n"));
+        QVERIFY(fromWindowsBytes(readFileBytes(f.dir.filePath(QStringLiteral("user.ini"))))
+                    .contains("Mail=hana@example.jp\r\n"));
 
         // The hall of fame pages through the dead.
         QTest::mouseClick(control<QPushButton>(status, "deadpetBtn"), Qt::LeftButton);
@@ -144,7 +150,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(hall, "Command2"), Qt::LeftButton);
         QCOMPARE(control<QLabel>(hall, "DPname")->text(), QStringLiteral("ペット2"));
         QCOMPARE(QFileInfo(control<PictureBox>(hall, "D_pet_pic")->pictureFile()).fileName(),
-                 QStringLiteral("Mok_IMG_0a.bmp"));
+            QStringLiteral("Mok_IMG_0a.bmp"));
         QVERIFY(control<QPushButton>(hall, "Command1")->isEnabled());
         shoot(hall, QStringLiteral("hall-of-fame"));
         QTest::mouseClick(control<QPushButton>(hall, "Command3"), Qt::LeftButton);
@@ -189,7 +195,8 @@ private slots:
         auto* screen = new frmDeaD(f.game);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         QCOMPARE(screen->size(), QSize(600, 400));
-        QCOMPARE(screen->Label[3]->text(), QStringLiteral("『なんでもいいからなにか食べたかった。』\nと書き記してあった…"));
+        QCOMPARE(screen->Label[3]->text(),
+            QStringLiteral("『なんでもいいからなにか食べたかった。』\nと書き記してあった…"));
         // Watches the screen as a person would: once all four lines are up, and at "GAME  OVER".
         auto* watch = new QTimer(screen);
         connect(watch, &QTimer::timeout, screen, [&, screen] {

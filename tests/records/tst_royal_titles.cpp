@@ -55,8 +55,9 @@ private slots:
         QCOMPARE(form.fldTitle[index].held, held);
         QCOMPARE(form.fldTitle[index].visible, visible);
         QCOMPARE(form.fldTitle[index].caption, caption);
-        QCOMPARE(form.fldTotal, held ? QStringLiteral("1コのタイトルを持っています。")
-                                     : QStringLiteral("あなたはタイトルを一個も持っていません！"));
+        QCOMPARE(form.fldTotal,
+            held ? QStringLiteral("1コのタイトルを持っています。")
+                 : QStringLiteral("あなたはタイトルを一個も持っていません！"));
         if (index == 16 && value == 5)
             QCOMPARE(form.fldTitle[16].toolTip, QStringLiteral("もぉ言葉を覚えられるだけ覚えました。"));
     }
@@ -94,7 +95,8 @@ private slots:
         t.game->rec.Titles[3] = 2;
         t.game->rec.HP = 45;
         QVERIFY(royaltitle::Form_QueryUnload(*t.game));
-        QVERIFY(fromWindowsBytes(readFileBytes(t.file(QStringLiteral("title.ini")))).contains("MAJIME=2\r\n"));
+        QVERIFY(
+            fromWindowsBytes(readFileBytes(t.file(QStringLiteral("title.ini")))).contains("MAJIME=2\r\n"));
         QVERIFY(mdliniFile::ChackProfile(*t.game));
         // A dead pet is not saved again: its funeral deleted user.ini.
         QFile::remove(t.file(QStringLiteral("user.ini")));

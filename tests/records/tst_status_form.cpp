@@ -24,7 +24,7 @@ struct StatusFixture
         writeFileBytes(t.file(QStringLiteral("user.ini")), windowsBytes(windowsSaveLines(start)));
         QList<std::pair<QString, QString>> list;
         for (int i = 0; i < words; ++i)
-            list.append({QStringLiteral("あいさつ"), QStringLiteral("ことば%1").arg(i)});
+            list.append({ QStringLiteral("あいさつ"), QStringLiteral("ことば%1").arg(i) });
         writeFileBytes(t.file(QStringLiteral("ミルク.dat")), wordRecords(list));
         QVERIFY(mdliniFile::GetUserProfile(game()));
         game().rec.START = start;
@@ -58,8 +58,8 @@ private slots:
         QTest::newRow("29 HP is too few") << 40 << 29 << 0 << false;
         QTest::newRow("MAXHP 0 never divides") << 0 << 0 << 0 << false;
         QTest::newRow("MAXHP 0 with HP from a file") << 0 << 50 << 0 << false;
-        QTest::newRow("largest counters") << std::numeric_limits<qint32>::max() << std::numeric_limits<qint32>::max()
-                                          << 0 << true;
+        QTest::newRow("largest counters")
+            << std::numeric_limits<qint32>::max() << std::numeric_limits<qint32>::max() << 0 << true;
     }
     void friendButtonRule()
     {
@@ -165,7 +165,7 @@ private slots:
         r.JUNK = 3;
         // A record of a dead pet makes its grave reachable.
         writeFileBytes(f.t.file(QStringLiteral("dead.ini")),
-                       windowsBytes({"[PROFILE1]", "userName=じろう", "petNAME=タマ"}));
+            windowsBytes({ "[PROFILE1]", "userName=じろう", "petNAME=タマ" }));
         StatusFormState form;
         QVERIFY(statusform::Form_Load(f.game(), form));
         QCOMPARE(form.lastrecnum, QStringLiteral("12コ"));
@@ -221,7 +221,7 @@ private slots:
     {
         StatusFixture f(0, QStringLiteral("2003/03/08 10:00:00"));
         auto& titles = f.game().rec.Titles;
-        for (int expected : {1, 2, 3, 3}) {
+        for (int expected : { 1, 2, 3, 3 }) {
             statusform::fldRoyaltitle_Click(f.game(), 0);
             QCOMPARE(titles[8].value(), expected);
         }
