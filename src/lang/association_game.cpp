@@ -20,10 +20,10 @@ struct Round
     const char* suffix; // after the owner's name
     qsizetype size;
 };
-const Round kWants{"のしたいこと", 16};
-const Round kFirst{"の連想１", 8};
-const Round kSecond{"の連想２", 4};
-const Round kThird{"の連想３", 2};
+const Round kWants { "のしたいこと", 16 };
+const Round kFirst { "の連想１", 8 };
+const Round kSecond { "の連想２", 4 };
+const Round kThird { "の連想３", 2 };
 const char* const kTrueNature = "の本性";
 
 // The owner's answers so far, read from the word file in order.
@@ -93,19 +93,21 @@ bool LangSinriEvent(Game& game)
             question = pairOf(a.wants, a.first.size(), "』と『") + QStringLiteral("』から、なにおもいつく？");
             suffix = kFirst.suffix;
         } else if (a.second.size() < kSecond.size) {
-            question = pairOf(a.first, a.second.size(), "』と『") + QStringLiteral("』といえばさ、なにかな？");
+            question
+                = pairOf(a.first, a.second.size(), "』と『") + QStringLiteral("』といえばさ、なにかな？");
             suffix = kSecond.suffix;
         } else if (a.third.size() < kThird.size) {
-            question = pairOf(a.second, a.third.size(), "』と『") + QStringLiteral("』から何を思い浮かんだ？");
+            question
+                = pairOf(a.second, a.third.size(), "』と『") + QStringLiteral("』から何を思い浮かんだ？");
             suffix = kThird.suffix;
         } else if (a.trueNature.isEmpty()) {
-            question = QStringLiteral("ねぇ、『") + a.third.at(0) + QStringLiteral("』と『") + a.third.at(1) +
-                       QStringLiteral("』のふたつの言葉から・・・。思い浮かぶものは？");
+            question = QStringLiteral("ねぇ、『") + a.third.at(0) + QStringLiteral("』と『") + a.third.at(1)
+                + QStringLiteral("』のふたつの言葉から・・・。思い浮かぶものは？");
             suffix = kTrueNature;
         } else {
-            r.LastAnswer = game.boxes().msgBox(QStringLiteral("『") + a.trueNature + QStringLiteral("』『") + a.third.at(0) +
-                                               QStringLiteral("』『") + a.third.at(1) + QStringLiteral("』・・・。\r\n") +
-                                               owner + QStringLiteral("の本性って、この言葉が象徴してるよね・・・。"));
+            r.LastAnswer = game.boxes().msgBox(QStringLiteral("『") + a.trueNature + QStringLiteral("』『")
+                + a.third.at(0) + QStringLiteral("』『") + a.third.at(1) + QStringLiteral("』・・・。\r\n")
+                + owner + QStringLiteral("の本性って、この言葉が象徴してるよね・・・。"));
             return;
         }
 
@@ -116,7 +118,7 @@ bool LangSinriEvent(Game& game)
             return;
         }
         r.LastAnswer = game.boxes().msgBox(QStringLiteral("ＯＫ！ メモメモ。"));
-        if (!appendWord(path, {OwnerMeaning(owner, QString::fromUtf8(suffix)).stored(), answer}))
+        if (!appendWord(path, { OwnerMeaning(owner, QString::fromUtf8(suffix)).stored(), answer }))
             raiseError(75);
         result = true;
     });

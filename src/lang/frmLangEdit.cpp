@@ -21,12 +21,14 @@ namespace {
 constexpr int kWordColumnTwips = 5100;
 constexpr int kMeaningColumnTwips = 2300;
 
-const char* const kButtonCaptions[] = {"覚えなおす", "忘れちまう", "終了"};
-const char* const kButtonTips[] = {"選んだ言葉と意味を、下の欄のとおりに覚えなおします。",
-                                   "選んだ言葉を忘れてしまいます。", "このウインドウを閉じます。"};
+const char* const kButtonCaptions[] = { "覚えなおす", "忘れちまう", "終了" };
+const char* const kButtonTips[] = { "選んだ言葉と意味を、下の欄のとおりに覚えなおします。",
+    "選んだ言葉を忘れてしまいます。", "このウインドウを閉じます。" };
 } // namespace
 
-frmLangEdit::frmLangEdit(Game& game, QWidget* parent) : QDialog(parent), m_rules(game, m_words)
+frmLangEdit::frmLangEdit(Game& game, QWidget* parent)
+    : QDialog(parent)
+    , m_rules(game, m_words)
 {
     setObjectName(QStringLiteral("frmLangEdit"));
     setWindowTitle(QStringLiteral("覚えた言葉一覧"));
@@ -48,7 +50,7 @@ frmLangEdit::frmLangEdit(Game& game, QWidget* parent) : QDialog(parent), m_rules
     const int scrollBar = msgLangList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, msgLangList);
     msgLangList->setMinimumSize(gridWidth + msgLangList->frameWidth() * 2 + scrollBar, 300);
     connect(msgLangList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &frmLangEdit::msgLangList_RowColChange);
+        &frmLangEdit::msgLangList_RowColChange);
     connect(&m_words, &QAbstractItemModel::modelReset, this, &frmLangEdit::msgLangList_RowColChange);
 
     // Where the grid stands while the pet knows no word.
@@ -63,7 +65,7 @@ frmLangEdit::frmLangEdit(Game& game, QWidget* parent) : QDialog(parent), m_rules
 
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
-    const char* const labels[] = {"言葉", "意味"};
+    const char* const labels[] = { "言葉", "意味" };
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
         label->setObjectName(QStringLiteral("lblLang_%1").arg(i));

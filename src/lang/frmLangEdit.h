@@ -27,8 +27,8 @@ public:
     explicit frmLangEdit(Game& game, QWidget* parent = nullptr);
 
     QTableView* msgLangList = nullptr;
-    std::array<QLineEdit*, 2> txtLang{};       // txtLang_0 the word, txtLang_1 its meaning
-    std::array<QPushButton*, 3> cmdExcute{};   // 覚えなおす, 忘れちまう, 終了
+    std::array<QLineEdit*, 2> txtLang {}; // txtLang_0 the word, txtLang_1 its meaning
+    std::array<QPushButton*, 3> cmdExcute {}; // 覚えなおす, 忘れちまう, 終了
 
     // Closing, by its button, its close box or Escape.
     void done(int result) override;

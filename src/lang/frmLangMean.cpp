@@ -10,7 +10,9 @@
 
 namespace rivod {
 
-frmLangMean::frmLangMean(Game& game, QWidget* parent) : QDialog(parent), m_rules(game)
+frmLangMean::frmLangMean(Game& game, QWidget* parent)
+    : QDialog(parent)
+    , m_rules(game)
 {
     setObjectName(QStringLiteral("frmLangMean"));
     setWindowTitle(QStringLiteral("ことばの意味を選択してねウインドウ。"));

@@ -34,7 +34,7 @@ public:
     void reject() override;
 
     QGroupBox* Frame1 = nullptr;
-    std::array<QRadioButton*, kMeaningOptionCount> OptionL{}; // OptionL_1 .. OptionL_12
+    std::array<QRadioButton*, kMeaningOptionCount> OptionL {}; // OptionL_1 .. OptionL_12
     QPushButton* Command1 = nullptr;
 
 private:

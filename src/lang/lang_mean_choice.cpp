@@ -40,7 +40,8 @@ LangMeanChoice::Outcome LangMeanChoice::Form_QueryUnload(int selectedIndex)
     PetRecord& r = m_game.rec;
     const QString meaning = optionMeaning(r.Name, selectedIndex);
     if (meaning.isEmpty()) {
-        r.LastAnswer = m_game.boxes().msgBox(QStringLiteral("どんな意味の言葉かってきいているのさ。理解できる？"));
+        r.LastAnswer
+            = m_game.boxes().msgBox(QStringLiteral("どんな意味の言葉かってきいているのさ。理解できる？"));
         showPicture(m_game, 2);
         return Outcome::StayOpen;
     }

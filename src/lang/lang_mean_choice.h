@@ -13,11 +13,13 @@ class LangMeanChoice
 public:
     enum class Outcome {
         StayOpen, // the owner must choose (again)
-        Chosen,   // meaning() holds the meaning; the window closes
-        GivenUp,  // the owner closed the window again without a choice: no word is taught
+        Chosen, // meaning() holds the meaning; the window closes
+        GivenUp, // the owner closed the window again without a choice: no word is taught
     };
 
-    explicit LangMeanChoice(Game& game) : m_game(game) {}
+    explicit LangMeanChoice(Game& game)
+        : m_game(game)
+    { }
 
     // The window has opened.
     void Form_Load();

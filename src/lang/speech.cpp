@@ -18,8 +18,8 @@ const QString kNewLine = QStringLiteral("\r\n");
 // What the drawn word gives the pet to say.
 struct DrawnWord
 {
-    QString word;       // W: the word, cut at its first NUL and trimmed
-    QString meaning;    // M: the meaning, likewise
+    QString word; // W: the word, cut at its first NUL and trimmed
+    QString meaning; // M: the meaning, likewise
     QString rawMeaning; // the whole 20-byte meaning field, for the rules that search in it
 };
 
@@ -78,10 +78,18 @@ void hungry(Game& game, const DrawnWord& w)
         r.MessageText = w.word + u("！！");
     } else {
         switch (draw(game, 0, 3)) {
-        case 0: r.MessageText = u("わしゃ腹減ったよ・・・。") + owner + u("左衛門どの。"); break;
-        case 1: r.MessageText = u("あぁ！ なんか食わせろぉ！！"); break;
-        case 2: r.MessageText = u("はらへったぁぁああああああああああ！！"); break;
-        default: r.MessageText = u("ねぇ、なんか盛ってよ…。"); break;
+        case 0:
+            r.MessageText = u("わしゃ腹減ったよ・・・。") + owner + u("左衛門どの。");
+            break;
+        case 1:
+            r.MessageText = u("あぁ！ なんか食わせろぉ！！");
+            break;
+        case 2:
+            r.MessageText = u("はらへったぁぁああああああああああ！！");
+            break;
+        default:
+            r.MessageText = u("ねぇ、なんか盛ってよ…。");
+            break;
         }
     }
 }
@@ -178,13 +186,14 @@ bool Event_PetsSpeak(Game& game)
         WordFileReader file(petWordFilePath(game));
         const QByteArray bytes = file.recordBytes(draw(game, 1, count));
         const QByteArray meaningField = bytes.left(kMeaningBytes);
-        const DrawnWord w{wordFieldText(bytes.mid(kMeaningBytes)), wordFieldText(meaningField),
-                          fromAnsi(meaningField)};
+        const DrawnWord w { wordFieldText(bytes.mid(kMeaningBytes)), wordFieldText(meaningField),
+            fromAnsi(meaningField) };
 
         const qint32 condition = r.CONDITION;
         if (condition >= 7) {
             r.ImageNo = 7;
-            const bool catchword = w.rawMeaning.contains(u("流行言葉")) || w.rawMeaning.contains(u("キメ台詞"));
+            const bool catchword
+                = w.rawMeaning.contains(u("流行言葉")) || w.rawMeaning.contains(u("キメ台詞"));
             r.MessageText = catchword ? w.word : u("ディスクトップスイマー登場！ いくにょ！！ ");
         } else if (condition >= -1) {
             if (r.MANPUKU <= 40)

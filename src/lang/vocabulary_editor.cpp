@@ -17,8 +17,9 @@ namespace {
 
 [[noreturn]] void raiseFor(qint32 number, const QString& path, const QString& why)
 {
-    throw RuntimeError{number, errorDescription(number) + QStringLiteral(" (") + QDir::toNativeSeparators(path) +
-                                   QStringLiteral(": ") + why + QLatin1Char(')')};
+    throw RuntimeError { number,
+        errorDescription(number) + QStringLiteral(" (") + QDir::toNativeSeparators(path)
+            + QStringLiteral(": ") + why + QLatin1Char(')') };
 }
 
 } // namespace
@@ -30,7 +31,7 @@ qint32 VocabularyEditor::OpenDat()
         const QString path = petWordFilePath(m_game);
         if (path.isEmpty())
             raiseError(52);
-        FixedRecordFile file(path, {kMeaningBytes, kWordBytes});
+        FixedRecordFile file(path, { kMeaningBytes, kWordBytes });
         if (!file.open(true))
             raiseFor(75, path, file.errorString());
         count = static_cast<qint32>(qMin<qint64>(file.count(), std::numeric_limits<qint32>::max()));
@@ -58,7 +59,7 @@ void VocabularyEditor::RelearnWord(int row, const QString& word, const QString& 
         const qint32 count = OpenDat();
         if (count <= 0 || row < 1 || row > count)
             return;
-        if (!writeWord(petWordFilePath(m_game), row, {meaning, word}))
+        if (!writeWord(petWordFilePath(m_game), row, { meaning, word }))
             raiseError(75);
     });
     ShowWordList();
@@ -73,7 +74,8 @@ void VocabularyEditor::Forget(int row, const QString& word)
             return;
         }
         r.LastAnswer = m_game.boxes().msgBox(
-            QStringLiteral("[") + word + QStringLiteral("] \r\n本当に忘れてしまってもいいですか？"), vbOKCancel);
+            QStringLiteral("[") + word + QStringLiteral("] \r\n本当に忘れてしまってもいいですか？"),
+            vbOKCancel);
         if (r.LastAnswer == vbCancel)
             return;
         const qint32 count = OpenDat();
@@ -95,7 +97,8 @@ void VocabularyEditor::Forget(int row, const QString& word)
         if (error.number != 0)
             raiseFor(error.number, path, error.reason);
         ShowWordList();
-        r.LastAnswer = m_game.boxes().msgBox(r.PetName + QStringLiteral("は何を忘れたのかすらも忘れてしまった。"));
+        r.LastAnswer
+            = m_game.boxes().msgBox(r.PetName + QStringLiteral("は何を忘れたのかすらも忘れてしまった。"));
     });
 }
 

@@ -11,8 +11,8 @@ struct LangEditState
 {
     bool gridVisible = false;
     bool relearnEnabled = false; // cmdExcute(0) "覚えなおす"
-    bool forgetEnabled = false;  // cmdExcute(1) "忘れちまう"
-    int rowToSelect = 0;         // grid row (record number) to make current, 0 for none
+    bool forgetEnabled = false; // cmdExcute(1) "忘れちまう"
+    int rowToSelect = 0; // grid row (record number) to make current, 0 for none
 };
 
 // The rules of the vocabulary editor: list the pet's words, rewrite one in place, forget one.
@@ -20,7 +20,10 @@ struct LangEditState
 class VocabularyEditor
 {
 public:
-    VocabularyEditor(Game& game, WordListModel& words) : m_game(game), m_words(words) {}
+    VocabularyEditor(Game& game, WordListModel& words)
+        : m_game(game)
+        , m_words(words)
+    { }
 
     // Reads the word file anew into the grid.
     void ShowWordList();

@@ -9,7 +9,7 @@
 namespace rivod {
 
 namespace {
-const QList<int> kWordFields = {kMeaningBytes, kWordBytes};
+const QList<int> kWordFields = { kMeaningBytes, kWordBytes };
 
 qint32 openAndCount(const QString& path, bool create)
 {
@@ -55,19 +55,19 @@ WordRecord readWord(const QString& path, qint64 n)
     if (!file.open(false) || n < 1 || n > file.count())
         return {};
     const QStringList fields = file.read(n);
-    return {fields.value(0), fields.value(1)};
+    return { fields.value(0), fields.value(1) };
 }
 
 bool writeWord(const QString& path, qint64 n, const WordRecord& word)
 {
     FixedRecordFile file(path, kWordFields);
-    return file.open(true) && file.write(n, {word.meaning, word.word});
+    return file.open(true) && file.write(n, { word.meaning, word.word });
 }
 
 bool appendWord(const QString& path, const WordRecord& word)
 {
     FixedRecordFile file(path, kWordFields);
-    return file.open(true) && file.write(file.count() + 1, {word.meaning, word.word});
+    return file.open(true) && file.write(file.count() + 1, { word.meaning, word.word });
 }
 
 QString wordFieldText(const QByteArray& fieldBytes)
@@ -75,7 +75,8 @@ QString wordFieldText(const QByteArray& fieldBytes)
     return trimBlanks(mdlMain::TrimAtNull(fromAnsi(fieldBytes)));
 }
 
-WordFileReader::WordFileReader(const QString& path) : m_file(path)
+WordFileReader::WordFileReader(const QString& path)
+    : m_file(path)
 {
     if (!path.isEmpty())
         m_file.open(QIODevice::ReadOnly);
@@ -97,7 +98,7 @@ QByteArray WordFileReader::recordBytes(qint64 n)
 WordRecord WordFileReader::record(qint64 n)
 {
     const QByteArray bytes = recordBytes(n);
-    return {wordFieldText(bytes.left(kMeaningBytes)), wordFieldText(bytes.mid(kMeaningBytes))};
+    return { wordFieldText(bytes.left(kMeaningBytes)), wordFieldText(bytes.mid(kMeaningBytes)) };
 }
 
 } // namespace rivod

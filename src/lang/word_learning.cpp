@@ -49,8 +49,9 @@ bool startsDoubleByte(const QString& text)
 // a decimal point, an exponent; or a hexadecimal or octal literal.
 bool isNumeric(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^\\s*[+-]?\\s*(([0-9][0-9,]*\\.?[0-9]*|\\.[0-9]+)([eEdD][+-]?[0-9]+)?|&[hH][0-9A-Fa-f]+|&[oO]?[0-7]+)\\s*$"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?\\s*(([0-9][0-9,]*\\.?[0-9]*|\\.[0-9]+)([eEdD][+-]?[0-9]+)?|&[hH][0-9A-Fa-"
+                       "f]+|&[oO]?[0-7]+)\\s*$"));
     return number.match(text).hasMatch();
 }
 
@@ -61,7 +62,8 @@ bool isFull(qint32 count)
 
 void sayFull(Game& game)
 {
-    say(game, QStringLiteral("もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。"), vbInformation);
+    say(game, QStringLiteral("もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。"),
+        vbInformation);
 }
 
 } // namespace
@@ -81,19 +83,22 @@ void InPutNewWord(Game& game)
         WordLesson lesson;
         for (;;) {
             if (say(game, r.PetName + QStringLiteral("が言葉を知りたがっています。教えてあげますか？"),
-                    vbYesNo + vbQuestion, kConfirmTitle) != vbYes)
+                    vbYesNo + vbQuestion, kConfirmTitle)
+                != vbYes)
                 return;
             if (!InputWord(game, lesson))
                 return;
             showPicture(game, 15);
             if (say(game,
-                    QStringLiteral("う～ん、覚えたさ！  『") + lesson.NewWord + QStringLiteral("』は、『") +
-                        lesson.NewWordMeaning + QStringLiteral("』なんだね？"),
-                    vbYesNo + vbQuestion, kConfirmTitle) == vbYes)
+                    QStringLiteral("う～ん、覚えたさ！  『") + lesson.NewWord + QStringLiteral("』は、『")
+                        + lesson.NewWordMeaning + QStringLiteral("』なんだね？"),
+                    vbYesNo + vbQuestion, kConfirmTitle)
+                == vbYes)
                 break;
             showPicture(game, 16);
-            if (say(game, QStringLiteral("じゃぁにゃんなのさ？ 教えてくれる気ないのか？？"), vbYesNo + vbQuestion,
-                    kConfirmTitle) != vbYes) {
+            if (say(game, QStringLiteral("じゃぁにゃんなのさ？ 教えてくれる気ないのか？？"),
+                    vbYesNo + vbQuestion, kConfirmTitle)
+                != vbYes) {
                 showPicture(game, 17);
                 say(game, QStringLiteral("えぇ。わかりましたとも・・・"));
                 return;
@@ -103,7 +108,7 @@ void InPutNewWord(Game& game)
         // pet a word: the new one goes after whatever the file holds now.
         if (isFull(mdlMain::OPENDAT1(game)))
             return sayFull(game);
-        if (!appendWord(path, {lesson.NewWordMeaning, lesson.NewWord}))
+        if (!appendWord(path, { lesson.NewWordMeaning, lesson.NewWord }))
             raiseError(75);
     });
 }
@@ -129,7 +134,8 @@ int GetInputLang(Game& game, WordLesson& lesson)
 {
     int result = 0;
     trap(game, "mdlLang/GetInputLang ", [&] {
-        lesson.NewWord = typed(game, QStringLiteral("『") + lesson.NewWordMeaning + QStringLiteral("』を教えておくれ。"));
+        lesson.NewWord = typed(
+            game, QStringLiteral("『") + lesson.NewWordMeaning + QStringLiteral("』を教えておくれ。"));
         if (lesson.NewWord.isEmpty()) {
             if (say(game, QStringLiteral("いいでないの。おしえておくれよ！"), vbYesNo) == vbYes) {
                 result = 1;
@@ -147,7 +153,8 @@ int GetInputLang(Game& game, WordLesson& lesson)
             result = 0;
         } else {
             say(game,
-                QStringLiteral("ぇっ？？  何？？？？ 英語？？  わし英語いまさら覚えてもな・・・。\r\n日本語をおしえておくれサ。"),
+                QStringLiteral("ぇっ？？  何？？？？ 英語？？  "
+                               "わし英語いまさら覚えてもな・・・。\r\n日本語をおしえておくれサ。"),
                 vbOKOnly, kConfirmTitle);
             result = 1;
         }
@@ -165,7 +172,9 @@ bool GetLangETC(Game& game, WordLesson& lesson)
             lesson.NewWordMeaning = typed(game, QStringLiteral("『その他』の意味を教えてさ。"));
             if (lesson.NewWordMeaning.isEmpty()) {
                 say(game, QStringLiteral("うにゃ～～、意味を教えてくれよぉ…"));
-                say(game, QStringLiteral("じゃぁ、『") + lesson.NewWord + QStringLiteral("』は無かったと言う事でね…。"));
+                say(game,
+                    QStringLiteral("じゃぁ、『") + lesson.NewWord
+                        + QStringLiteral("』は無かったと言う事でね…。"));
                 return;
             }
             if (ansiLength(lesson.NewWordMeaning) >= kMeaningBytes) {
@@ -178,7 +187,8 @@ bool GetLangETC(Game& game, WordLesson& lesson)
                 return;
             }
             if (!isNumeric(lesson.NewWordMeaning)) {
-                if (say(game, QStringLiteral("ねぇ、ホントにそれ意味あるの？"), vbYesNo, kConfirmTitle) == vbYes) {
+                if (say(game, QStringLiteral("ねぇ、ホントにそれ意味あるの？"), vbYesNo, kConfirmTitle)
+                    == vbYes) {
                     say(game, QStringLiteral("う～ん…。よくわからないけど覚えてあげるサ…。"));
                     result = true;
                 } else {
@@ -187,8 +197,10 @@ bool GetLangETC(Game& game, WordLesson& lesson)
                 }
                 return;
             }
-            if (say(game, QStringLiteral("意味が数字ってねぇ…。 ") + r.PetName + QStringLiteral("は数字きらいサ？"), vbYesNo,
-                    kConfirmTitle) == vbYes) {
+            if (say(game,
+                    QStringLiteral("意味が数字ってねぇ…。 ") + r.PetName + QStringLiteral("は数字きらいサ？"),
+                    vbYesNo, kConfirmTitle)
+                == vbYes) {
                 say(game, QStringLiteral("ちゃんと教えておくれよ…。"));
                 continue;
             }

@@ -10,7 +10,7 @@ namespace mdlLang {
 struct WordLesson
 {
     QString NewWordMeaning; // the meaning chosen or typed
-    QString NewWord;        // the word typed
+    QString NewWord; // the word typed
 };
 
 // The owner teaches the pet a new word with its meaning; the pair is appended to the word file.

@@ -15,7 +15,9 @@ namespace rivod {
 class WordListModel : public QAbstractTableModel
 {
 public:
-    explicit WordListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit WordListModel(QObject* parent = nullptr)
+        : QAbstractTableModel(parent)
+    { }
 
     // Shows the first count records of the file at path (fewer when it holds fewer).
     void load(const QString& path, qint64 count);

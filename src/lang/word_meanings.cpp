@@ -15,24 +15,24 @@ struct MeaningOption
     const char* caption;
     const char* ownerSuffix; // stored after the owner's name instead of the caption
 };
-constexpr std::array<MeaningOption, kMeaningOptionCount> kOptions = {{
-    {"誉め言葉", nullptr},
-    {"悪口", nullptr},
-    {"好きな人の名前", "の好きな人"},
-    {"嫌いな人の名前", "の嫌いな人"},
-    {"流行言葉", nullptr},
-    {"すて台詞", nullptr},
-    {"キメ台詞", nullptr},
-    {"呪いの言葉", nullptr},
-    {"愛のささやき", nullptr},
-    {"お叱りの言葉", nullptr},
-    {"慰めの言葉", nullptr},
-    {"その他", nullptr},
-}};
+constexpr std::array<MeaningOption, kMeaningOptionCount> kOptions = { {
+    { "誉め言葉", nullptr },
+    { "悪口", nullptr },
+    { "好きな人の名前", "の好きな人" },
+    { "嫌いな人の名前", "の嫌いな人" },
+    { "流行言葉", nullptr },
+    { "すて台詞", nullptr },
+    { "キメ台詞", nullptr },
+    { "呪いの言葉", nullptr },
+    { "愛のささやき", nullptr },
+    { "お叱りの言葉", nullptr },
+    { "慰めの言葉", nullptr },
+    { "その他", nullptr },
+} };
 
 // Every suffix a writer puts after the owner's name, to tell whether a cut text is ambiguous.
-constexpr std::array<const char*, 8> kOwnerSuffixes = {"の好きな人", "の嫌いな人", "のしたいこと", "の連想１",
-                                                       "の連想２",   "の連想３",   "の本性",       "のパンツの色"};
+constexpr std::array<const char*, 8> kOwnerSuffixes = { "の好きな人", "の嫌いな人", "のしたいこと",
+    "の連想１", "の連想２", "の連想３", "の本性", "のパンツの色" };
 
 // The text as a copy of the game that cuts the whole meaning at the field's width reads it back.
 QString cutWhole(const QString& text)
@@ -69,7 +69,9 @@ QString ownerMeaning(const QString& owner, const QString& suffix)
 }
 
 OwnerMeaning::OwnerMeaning(const QString& owner, const QString& suffix)
-    : m_stored(ownerMeaning(owner, suffix)), m_full(owner + suffix), m_cut(cutWhole(owner + suffix))
+    : m_stored(ownerMeaning(owner, suffix))
+    , m_full(owner + suffix)
+    , m_cut(cutWhole(owner + suffix))
 {
     // A cut text that another suffix's category would give too cannot say which one it was.
     for (const char* other : kOwnerSuffixes) {

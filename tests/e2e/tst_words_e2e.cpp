@@ -44,19 +44,18 @@ QByteArray wordRecord(const QString& meaning, const QString& word)
 
 // A save as the Windows program writes it (checksum 84A), last run at the given moment, with the
 // given activity code and its step counter.
-QStringList windowsSave(const QString& lastRun, const QString& activity, const QString& counterKey, int counter)
+QStringList windowsSave(
+    const QString& lastRun, const QString& activity, const QString& counterKey, int counter)
 {
-    QStringList lines = {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-                         "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-                         "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-                         "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-                         "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
-                         "[TIME]", "START=2026/12/01 10:00:00", "LASTTIME=" + lastRun, "SEC=5", "MIN=10", "HOUR=3",
-                         "[POSITION]", "Left=1500", "Top=1500", "Mode=True",
-                         "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0",
-                         "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-                         "[ONTYPE]", "TYPE=" + activity,
-                         "[PASSWORD]", "PASSCODE2=84A"};
+    QStringList lines = { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20",
+        "Type=ふつうのひと", "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16",
+        "MAJIME=19", "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20",
+        "DEFENSE=18", "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2",
+        "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
+        "START=2026/12/01 10:00:00", "LASTTIME=" + lastRun, "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
+        "Left=1500", "Top=1500", "Mode=True", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0",
+        "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0",
+        "BATTLEWIN=0", "[ONTYPE]", "TYPE=" + activity, "[PASSWORD]", "PASSCODE2=84A" };
     for (QString& line : lines)
         if (line.startsWith(counterKey + "="))
             line = counterKey + "=" + QString::number(counter);
@@ -66,7 +65,7 @@ QStringList windowsSave(const QString& lastRun, const QString& activity, const Q
 // Titles that show the lesson button (ten of MONOSHIRI); the check code every copy accepts.
 QStringList titlesWithLessonButton()
 {
-    return {"[SERVE]", "MONOSHIRI=10", "[PASSWORD]", "PASSCODE2=0713"};
+    return { "[SERVE]", "MONOSHIRI=10", "[PASSWORD]", "PASSCODE2=0713" };
 }
 
 struct Run
@@ -160,8 +159,9 @@ private slots:
         Script script;
         script.now = now;
         script.quitAfter = QStringLiteral("6");
-        script.actions = {"click\tfrmMipoMain\tbtnKOTOBA", "read\tfrmLangMean\tFrame1", "click\tfrmLangMean\tOptionL_5"};
-        script.answers = {"Yes", "OK", "Yes", "ちょべりば", "Yes"};
+        script.actions = { "click\tfrmMipoMain\tbtnKOTOBA", "read\tfrmLangMean\tFrame1",
+            "click\tfrmLangMean\tOptionL_5" };
+        script.answers = { "Yes", "OK", "Yes", "ちょべりば", "Yes" };
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
         const QStringList actions = linesOfKind(run.transcript, "action");
@@ -170,13 +170,13 @@ private slots:
             QVERIFY2(line.endsWith("\tok"), qPrintable(run.transcript.join('\n')));
         const QString all = run.transcript.join('\n');
         for (const char* expected :
-             {"msgbox\t確認ウインドウ\t36\tミルクが言葉を知りたがっています。教えてあげますか？\tYes",
-              "window\tfrmLangMean\tshown",
-              "control\tfrmLangMean\tFrame1\t教える言葉はどんな意味ですか？\tenabled,visible",
-              "msgbox\tミルポコ\t4\t『流行言葉』ね？\tYes",
-              "window\tfrmLangMean\tclosed",
-              "inputbox\tミルポコ\t『流行言葉』を教えておくれ。\tちょべりば",
-              "msgbox\t確認ウインドウ\t36\tう～ん、覚えたさ！  『ちょべりば』は、『流行言葉』なんだね？\tYes"})
+            { "msgbox\t確認ウインドウ\t36\tミルクが言葉を知りたがっています。教えてあげますか？\tYes",
+                "window\tfrmLangMean\tshown",
+                "control\tfrmLangMean\tFrame1\t教える言葉はどんな意味ですか？\tenabled,visible",
+                "msgbox\tミルポコ\t4\t『流行言葉』ね？\tYes", "window\tfrmLangMean\tclosed",
+                "inputbox\tミルポコ\t『流行言葉』を教えておくれ。\tちょべりば",
+                "msgbox\t確認ウインドウ\t36\tう～ん、覚えたさ！  "
+                "『ちょべりば』は、『流行言葉』なんだね？\tYes" })
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), wordRecord("流行言葉", "ちょべりば"));
         QVERIFY(!QFile::exists(h + "/MipoError.log"));
@@ -193,7 +193,7 @@ private slots:
         script.now = now;
         script.speed = QStringLiteral("20");
         script.quitAfter = QStringLiteral("6");
-        script.random = {"1\t1\t1"};
+        script.random = { "1\t1\t1" };
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.transcript.contains("message\tちょべりば"), qPrintable(run.transcript.join('\n')));
@@ -208,38 +208,39 @@ private slots:
         const QString h = home("editor");
         const QString now = nowText();
         writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
-        const QByteArray insult = QByteArray("\x88\xab\x8c\xfb", 4) + QByteArray(16, '\0') + cp932("のろま") +
-                                  QByteArray(34, '\0');
-        writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("誉め言葉", "えらい") + insult +
-                                                        wordRecord("流行言葉", "ちょべりば") + wordRecord("悪口", "ばか"));
+        const QByteArray insult = QByteArray("\x88\xab\x8c\xfb", 4) + QByteArray(16, '\0') + cp932("のろま")
+            + QByteArray(34, '\0');
+        writeBytes(h + QStringLiteral("/ミルク.dat"),
+            wordRecord("誉め言葉", "えらい") + insult + wordRecord("流行言葉", "ちょべりば")
+                + wordRecord("悪口", "ばか"));
         Script script;
         script.now = now;
         script.quitAfter = QStringLiteral("8");
-        script.actions = {"click\tfrmMipoMain\tCommand8",
-                          "click\tfrmStatus\tCommand2",
-                          "pick\tfrmLangEdit\tmsgLangList\t2",
-                          "type\tfrmLangEdit\ttxtLang_1\tキメ台詞",
-                          "click\tfrmLangEdit\tcmdExcute_0",
-                          "pick\tfrmLangEdit\tmsgLangList\t=ばか",
-                          "click\tfrmLangEdit\tcmdExcute_1",
-                          "read\tfrmLangEdit\tmsgLangList",
-                          "click\tfrmLangEdit\tcmdExcute_2"};
-        script.answers = {"OK", "OK"};
+        script.actions = { "click\tfrmMipoMain\tCommand8", "click\tfrmStatus\tCommand2",
+            "pick\tfrmLangEdit\tmsgLangList\t2", "type\tfrmLangEdit\ttxtLang_1\tキメ台詞",
+            "click\tfrmLangEdit\tcmdExcute_0", "pick\tfrmLangEdit\tmsgLangList\t=ばか",
+            "click\tfrmLangEdit\tcmdExcute_1", "read\tfrmLangEdit\tmsgLangList",
+            "click\tfrmLangEdit\tcmdExcute_2" };
+        script.answers = { "OK", "OK" };
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
         const QStringList actions = linesOfKind(run.transcript, "action");
         QCOMPARE(actions.size(), script.actions.size());
         for (const QString& line : actions)
             QVERIFY2(line.endsWith("\tok"), qPrintable(run.transcript.join('\n')));
-        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t1\t[ばか] \\r\\n本当に忘れてしまってもいいですか？\tOK"));
-        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t0\tミルクは何を忘れたのかすらも忘れてしまった。\tOK"));
-        QVERIFY2(run.transcript.contains("control\tfrmLangEdit\tmsgLangList\tえらい\\t誉め言葉\\nのろま\\t悪口\\n"
-                                         "ちょべりば\\tキメ台詞\tenabled,visible,selected=0"),
-                 qPrintable(run.transcript.join('\n')));
+        QVERIFY(run.transcript.contains(
+            "msgbox\tミルポコ\t1\t[ばか] \\r\\n本当に忘れてしまってもいいですか？\tOK"));
+        QVERIFY(
+            run.transcript.contains("msgbox\tミルポコ\t0\tミルクは何を忘れたのかすらも忘れてしまった。\tOK"));
+        QVERIFY2(
+            run.transcript.contains("control\tfrmLangEdit\tmsgLangList\tえらい\\t誉め言葉\\nのろま\\t悪口\\n"
+                                    "ちょべりば\\tキメ台詞\tenabled,visible,selected=0"),
+            qPrintable(run.transcript.join('\n')));
         QVERIFY(run.transcript.contains("window\tfrmLangEdit\tclosed"));
         QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")),
-                 wordRecord("誉め言葉", "えらい") + insult + wordRecord("キメ台詞", "ちょべりば"));
-        QCOMPARE(QDir(h).entryList({"*.dat", "*.dat.*"}, QDir::Files | QDir::Hidden), QStringList{"ミルク.dat"});
+            wordRecord("誉め言葉", "えらい") + insult + wordRecord("キメ台詞", "ちょべりば"));
+        QCOMPARE(QDir(h).entryList({ "*.dat", "*.dat.*" }, QDir::Files | QDir::Hidden),
+            QStringList { "ミルク.dat" });
     }
 
     // A toys pet on a fast clock with nobody answering: lessons come, their chooser is closed by the
@@ -255,10 +256,12 @@ private slots:
         script.quitAfter = QStringLiteral("5");
         const Run run = runScript(h, script);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.transcript.contains("window\tfrmLangMean\tshown"), qPrintable(run.transcript.join('\n')));
+        QVERIFY2(
+            run.transcript.contains("window\tfrmLangMean\tshown"), qPrintable(run.transcript.join('\n')));
         QCOMPARE(linesOfKind(run.transcript, "window").filter("frmLangMean\tshown").size(),
-                 linesOfKind(run.transcript, "window").filter("frmLangMean\tclosed").size());
-        QVERIFY(run.transcript.contains("msgbox\tミルポコ\t0\tどんな意味の言葉かってきいているのさ。理解できる？\tOK"));
+            linesOfKind(run.transcript, "window").filter("frmLangMean\tclosed").size());
+        QVERIFY(run.transcript.contains(
+            "msgbox\tミルポコ\t0\tどんな意味の言葉かってきいているのさ。理解できる？\tOK"));
         QVERIFY(run.transcript.contains("window\tfrmMipoMain\tclosed"));
         QCOMPARE(readBytes(h + QStringLiteral("/ミルク.dat")), QByteArray());
         QVERIFY(!QFile::exists(h + "/MipoError.log"));

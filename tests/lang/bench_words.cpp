@@ -28,7 +28,7 @@ struct Vocabulary
 {
     explicit Vocabulary(int words)
     {
-        Ports ports{&t.boxes, &random, &t.clock, &t.shell, &t.power, &t.instance, &t.windows};
+        Ports ports { &t.boxes, &random, &t.clock, &t.shell, &t.power, &t.instance, &t.windows };
         game = std::make_unique<Game>(t.dir.path(), ports);
         game->rec.PetName = QStringLiteral("ミルク");
         game->rec.Name = QStringLiteral("たろう");
@@ -70,7 +70,8 @@ private slots:
     {
         QFETCH(int, words);
         Vocabulary v(words);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             mdlEvent::Event_PetsSpeak(*v.game);
         }
         QCOMPARE(v.game->rec.MessageText, QStringLiteral("ことば%1").arg(words - 1));
@@ -85,7 +86,8 @@ private slots:
         Vocabulary v(words);
         v.t.windows.onLangMean = [] { return QStringLiteral("誉め言葉"); };
         QFile file(v.path);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             v.t.boxes.clear();
             v.t.boxes.pushButton(vbYes);
             v.t.boxes.pushInput(QStringLiteral("ねこ"));
@@ -102,7 +104,8 @@ private slots:
         QFETCH(int, words);
         Vocabulary v(words);
         QFile file(v.path);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             v.t.boxes.clear();
             v.t.boxes.pushInput(QStringLiteral("さんぽ"));
             mdlLang::LangSinriEvent(*v.game);
@@ -117,7 +120,8 @@ private slots:
         Vocabulary v(words);
         WordListModel model;
         VocabularyEditor editor(*v.game, model);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             editor.ShowWordList();
             // What a view asks for on opening: the first screenful.
             for (int row = 0; row < 20 && row < model.rowCount(); ++row)

@@ -61,12 +61,12 @@ private slots:
             bool stored = false;
             questions << p.play(answerNo(n), &stored);
             QVERIFY(stored);
-            QCOMPARE(p.t.boxes.prompts(), QStringList{"ＯＫ！ メモメモ。"});
+            QCOMPARE(p.t.boxes.prompts(), QStringList { "ＯＫ！ メモメモ。" });
             const char* category = n <= 16 ? "たろうのしたいこと"
-                                   : n <= 24 ? "たろうの連想１"
-                                   : n <= 28 ? "たろうの連想２"
-                                   : n <= 30 ? "たろうの連想３"
-                                             : "たろうの本性";
+                : n <= 24                  ? "たろうの連想１"
+                : n <= 28                  ? "たろうの連想２"
+                : n <= 30                  ? "たろうの連想３"
+                                           : "たろうの本性";
             expected += record(QString::fromUtf8(category), answerNo(n));
         }
         QCOMPARE(readBytes(p.path), expected);
@@ -77,14 +77,16 @@ private slots:
         QCOMPARE(questions.at(23), QStringLiteral("ねぇ、『こたえ15』と『こたえ16』から、なにおもいつく？"));
         QCOMPARE(questions.at(24), QStringLiteral("ねぇ、『こたえ17』と『こたえ18』といえばさ、なにかな？"));
         QCOMPARE(questions.at(28), QStringLiteral("ねぇ、『こたえ25』と『こたえ26』から何を思い浮かんだ？"));
-        QCOMPARE(questions.at(30), QStringLiteral("ねぇ、『こたえ29』と『こたえ30』のふたつの言葉から・・・。思い浮かぶものは？"));
+        QCOMPARE(questions.at(30),
+            QStringLiteral("ねぇ、『こたえ29』と『こたえ30』のふたつの言葉から・・・。思い浮かぶものは？"));
 
         // Complete: the pet sums the owner up and stores nothing more.
         bool stored = true;
         QCOMPARE(p.play(QString(), &stored), QString());
         QVERIFY(!stored);
         QCOMPARE(p.t.boxes.prompts(),
-                 QStringList{"『こたえ31』『こたえ29』『こたえ30』・・・。\r\nたろうの本性って、この言葉が象徴してるよね・・・。"});
+            QStringList { "『こたえ31』『こたえ29』『こたえ30』・・・。\r\nたろうの本性って、この言葉が象徴し"
+                          "てるよね・・・。" });
         QCOMPARE(readBytes(p.path), expected);
         QVERIFY(p.t.game->rec.EventDone);
     }
@@ -97,7 +99,8 @@ private slots:
         for (int n = 1; n <= 16; ++n)
             p.play(answerNo(n));
         QCOMPARE(readBytes(p.path).left(60), record("たろうたのしたいこと", answerNo(1)));
-        QCOMPARE(p.play(QStringLiteral("つぎ")), QStringLiteral("ねぇ、『こたえ1』と『こたえ2』から、なにおもいつく？"));
+        QCOMPARE(p.play(QStringLiteral("つぎ")),
+            QStringLiteral("ねぇ、『こたえ1』と『こたえ2』から、なにおもいつく？"));
         QCOMPARE(readBytes(p.path).size(), 17 * 60);
     }
 
@@ -109,7 +112,8 @@ private slots:
         for (int n = 1; n <= 16; ++n)
             bytes += record("たろうたろうたろのし", answerNo(n));
         writeBytes(p.path, bytes);
-        QCOMPARE(p.play(QStringLiteral("つぎ")), QStringLiteral("ねぇ、『こたえ1』と『こたえ2』から、なにおもいつく？"));
+        QCOMPARE(p.play(QStringLiteral("つぎ")),
+            QStringLiteral("ねぇ、『こたえ1』と『こたえ2』から、なにおもいつく？"));
     }
 
     void emptyAnswerStoresNothing_data()
@@ -125,7 +129,7 @@ private slots:
         bool stored = true;
         p.play(answer, &stored);
         QVERIFY(!stored);
-        QCOMPARE(p.t.boxes.prompts(), QStringList{"そっか…。わしにはおしえてくれんのか。"});
+        QCOMPARE(p.t.boxes.prompts(), QStringList { "そっか…。わしにはおしえてくれんのか。" });
         QCOMPARE(p.t.game->rec.HAPPY.value(), 20);
         QCOMPARE(readBytes(p.path), QByteArray());
     }

@@ -36,8 +36,7 @@ struct WordWindows : DesktopTestGame
     QString path;
 };
 
-template <typename T>
-T* child(QWidget* window, const QString& name)
+template <typename T> T* child(QWidget* window, const QString& name)
 {
     T* found = window->findChild<T*>(name);
     if (!found)
@@ -89,18 +88,20 @@ private slots:
         w.boxes.pushButton(vbYes);
         whenChooserUp([](QWidget* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("ことばの意味を選択してねウインドウ。"));
-            QCOMPARE(child<QGroupBox>(window, "Frame1")->title(), QStringLiteral("教える言葉はどんな意味ですか？"));
+            QCOMPARE(child<QGroupBox>(window, "Frame1")->title(),
+                QStringLiteral("教える言葉はどんな意味ですか？"));
             QStringList captions;
             for (int i = 1; i <= 12; ++i)
                 captions << child<QRadioButton>(window, QStringLiteral("OptionL_%1").arg(i))->text();
-            QCOMPARE(captions, (QStringList{"誉め言葉", "悪口", "好きな人の名前", "嫌いな人の名前", "流行言葉", "すて台詞",
-                                            "キメ台詞", "呪いの言葉", "愛のささやき", "お叱りの言葉", "慰めの言葉", "その他"}));
+            QCOMPARE(captions,
+                (QStringList { "誉め言葉", "悪口", "好きな人の名前", "嫌いな人の名前", "流行言葉", "すて台詞",
+                    "キメ台詞", "呪いの言葉", "愛のささやき", "お叱りの言葉", "慰めの言葉", "その他" }));
             QCOMPARE(child<QPushButton>(window, "Command1")->text(), QStringLiteral("Ｏ Ｋ"));
             shoot(window, QStringLiteral("frmLangMean"));
             ownerinput::click(child<QRadioButton>(window, "OptionL_4"));
         });
         QCOMPARE(w.game.windows().showLangMeanModal(), QStringLiteral("たろうの嫌いな人"));
-        QCOMPARE(w.boxes.prompts(), (QStringList{"意味を選択してください", "『たろうの嫌いな人』ね？"}));
+        QCOMPARE(w.boxes.prompts(), (QStringList { "意味を選択してください", "『たろうの嫌いな人』ね？" }));
     }
 
     // Closed without a choice the chooser says so and stays; closed again, the lesson is off.
@@ -115,14 +116,16 @@ private slots:
         });
         QCOMPARE(w.game.windows().showLangMeanModal(), QString());
         QVERIFY(stayedOpen);
-        QCOMPARE(w.boxes.prompts(), (QStringList{"意味を選択してください", "どんな意味の言葉かってきいているのさ。理解できる？"}));
+        QCOMPARE(w.boxes.prompts(),
+            (QStringList { "意味を選択してください", "どんな意味の言葉かってきいているのさ。理解できる？" }));
     }
 
     void editorShowsCorrectsAndForgets()
     {
         WordWindows w;
-        writeBytes(w.path, record("誉め言葉", "えらい") + record("悪口", "のろま", '\0') + record("流行言葉", "ちょべりば") +
-                               record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
+        writeBytes(w.path,
+            record("誉め言葉", "えらい") + record("悪口", "のろま", '\0') + record("流行言葉", "ちょべりば")
+                + record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
         withEditor(w, [&](frmLangEdit* editor) {
             QCOMPARE(editor->windowTitle(), QStringLiteral("覚えた言葉一覧"));
             QTableView* grid = child<QTableView>(editor, "msgLangList");
@@ -148,9 +151,11 @@ private slots:
             w.boxes.pushButton(vbOK);
             w.boxes.pushButton(vbOK);
             ownerinput::click(child<QPushButton>(editor, "cmdExcute_1"));
-            QCOMPARE(w.boxes.prompts().first(), QStringLiteral("[のろま] \r\n本当に忘れてしまってもいいですか？"));
-            QCOMPARE(readBytes(w.path), record("誉め言葉", "えらい") + record("キメ台詞", "ちょべりば") +
-                                            record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
+            QCOMPARE(
+                w.boxes.prompts().first(), QStringLiteral("[のろま] \r\n本当に忘れてしまってもいいですか？"));
+            QCOMPARE(readBytes(w.path),
+                record("誉め言葉", "えらい") + record("キメ台詞", "ちょべりば")
+                    + record("たろうの好きな人", "はなこ") + record("慰めの言葉", "げんきだして"));
             QCOMPARE(grid->model()->rowCount(), 4);
 
             ownerinput::click(child<QPushButton>(editor, "cmdExcute_2"));

@@ -31,7 +31,7 @@ struct Speaker
 
 QPair<QPair<int, int>, int> d(int lo, int hi, int value)
 {
-    return {{lo, hi}, value};
+    return { { lo, hi }, value };
 }
 
 } // namespace
@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<int>("manpuku");
         QTest::addColumn<int>("happy");
         QTest::addColumn<QByteArray>("drawn"); // record 2
-        QTest::addColumn<Draws>("draws");      // after RandomBetween(1, 3) = 2
+        QTest::addColumn<Draws>("draws"); // after RandomBetween(1, 3) = 2
         QTest::addColumn<int>("image");
         QTest::addColumn<QString>("text");
 
@@ -70,41 +70,52 @@ private slots:
         const QByteArray curse = record("呪いの言葉", "のろう");
         const QByteArray comfort = record("慰めの言葉", "げんきだして");
 
-        QTest::newRow("fit: catchword") << 7 << 80 << 50 << catchword << Draws{} << 7 << "ちょべりば";
-        QTest::newRow("fit: other") << 9 << 80 << 50 << other << Draws{} << 7 << "ディスクトップスイマー登場！ いくにょ！！ ";
-        QTest::newRow("hungry: insult") << 3 << 40 << 50 << insult << Draws{} << 16 << "たろうのばか";
-        QTest::newRow("hungry: hated one") << -1 << 10 << 50 << hated << Draws{} << 16 << "じろう 助けて…。";
-        QTest::newRow("hungry: curse") << 0 << 0 << 50 << curse << Draws{} << 16 << "おなかすいた・・・。のろう";
-        QTest::newRow("hungry: other, draw 0") << 6 << 40 << 50 << other << Draws{d(0, 3, 0)} << 16
-                                              << "わしゃ腹減ったよ・・・。たろう左衛門どの。";
-        QTest::newRow("hungry: other, draw 3") << 6 << 40 << 50 << other << Draws{d(0, 3, 3)} << 16 << "ねぇ、なんか盛ってよ…。";
-        QTest::newRow("happy: praise, draw 1") << 2 << 41 << 99 << praise << Draws{d(0, 2, 1)} << 9 << "イヨッ 『天才』";
-        QTest::newRow("happy: praise, draw 0") << 2 << 41 << 100 << praise << Draws{d(0, 2, 0)} << 9
-                                              << "もぉなんて言うか  たろうは、飼い主として『天才』";
-        QTest::newRow("happy: other") << 2 << 60 << 99 << other << Draws{} << 9 << "知ってた？  ミルクは今、幸せ絶好調なんだよっ。";
-        QTest::newRow("bored: catchword") << 2 << 60 << 36 << catchword << Draws{} << 0 << "ちょべりば";
-        QTest::newRow("bored: draw 4") << 2 << 60 << 98 << other << Draws{d(0, 11, 4)} << 0 << "オレ忘れられてないよね？";
-        QTest::newRow("bored: draw 3 shouts") << 2 << 60 << 50 << other << Draws{d(0, 11, 3)} << 0
-                                             << "つり!!  っととりあいず叫んでみたりしてな。";
-        QTest::newRow("bored: draw 11 shouts") << 2 << 60 << 50 << other << Draws{d(0, 11, 11)} << 0
+        QTest::newRow("fit: catchword") << 7 << 80 << 50 << catchword << Draws {} << 7 << "ちょべりば";
+        QTest::newRow("fit: other") << 9 << 80 << 50 << other << Draws {} << 7
+                                    << "ディスクトップスイマー登場！ いくにょ！！ ";
+        QTest::newRow("hungry: insult") << 3 << 40 << 50 << insult << Draws {} << 16 << "たろうのばか";
+        QTest::newRow("hungry: hated one") << -1 << 10 << 50 << hated << Draws {} << 16 << "じろう 助けて…。";
+        QTest::newRow("hungry: curse")
+            << 0 << 0 << 50 << curse << Draws {} << 16 << "おなかすいた・・・。のろう";
+        QTest::newRow("hungry: other, draw 0") << 6 << 40 << 50 << other << Draws { d(0, 3, 0) } << 16
+                                               << "わしゃ腹減ったよ・・・。たろう左衛門どの。";
+        QTest::newRow("hungry: other, draw 3")
+            << 6 << 40 << 50 << other << Draws { d(0, 3, 3) } << 16 << "ねぇ、なんか盛ってよ…。";
+        QTest::newRow("happy: praise, draw 1")
+            << 2 << 41 << 99 << praise << Draws { d(0, 2, 1) } << 9 << "イヨッ 『天才』";
+        QTest::newRow("happy: praise, draw 0") << 2 << 41 << 100 << praise << Draws { d(0, 2, 0) } << 9
+                                               << "もぉなんて言うか  たろうは、飼い主として『天才』";
+        QTest::newRow("happy: other")
+            << 2 << 60 << 99 << other << Draws {} << 9 << "知ってた？  ミルクは今、幸せ絶好調なんだよっ。";
+        QTest::newRow("bored: catchword") << 2 << 60 << 36 << catchword << Draws {} << 0 << "ちょべりば";
+        QTest::newRow("bored: draw 4")
+            << 2 << 60 << 98 << other << Draws { d(0, 11, 4) } << 0 << "オレ忘れられてないよね？";
+        QTest::newRow("bored: draw 3 shouts") << 2 << 60 << 50 << other << Draws { d(0, 11, 3) } << 0
                                               << "つり!!  っととりあいず叫んでみたりしてな。";
-        QTest::newRow("unhappy: hated one") << 2 << 60 << 35 << hated << Draws{} << 1
-                                           << "じろうってイイ奴だよね…。\r\nたろうに比べれば・・・・・・。";
-        QTest::newRow("unhappy: draw 0") << 2 << 60 << 0 << other << Draws{d(0, 3, 0)} << 1 << "……………。";
-        QTest::newRow("unhappy: draw 2") << 2 << 60 << 0 << other << Draws{d(0, 3, 2)} << 1 << "あぁ。ミルクの幸せはどこにょ…？";
-        QTest::newRow("tired: nothing is said") << -2 << 10 << 0 << insult << Draws{} << 5 << "前の台詞";
-        QTest::newRow("sick: insult") << -3 << 60 << 50 << insult << Draws{} << 10 << "ばか・・・ボソ。";
-        QTest::newRow("sick: draw 0") << -6 << 60 << 50 << other << Draws{d(0, 8, 0)} << 10
-                                     << "もぉだめにょ、ねぇ たろうクスリ・・・。おくすりちょー。";
-        QTest::newRow("sick: draw 3 keeps the line") << -6 << 60 << 50 << other << Draws{d(0, 8, 3)} << 10 << "前の台詞";
-        QTest::newRow("sick: draw 8") << -4 << 60 << 50 << other << Draws{d(0, 8, 8)} << 10 << "ふらふらだよ・・・。";
-        QTest::newRow("dying: comfort") << -7 << 60 << 80 << comfort << Draws{} << 19
-                                       << "たろう わしが死んでも  げんきだして\r\n思い出をありがとう。";
-        QTest::newRow("dying: comfort, not happy") << -9 << 60 << 79 << comfort << Draws{} << 19 << "お花ばたけが…、綺麗だ……ん。";
-        QTest::newRow("dying: curse") << -100 << 60 << 30 << curse << Draws{} << 19 << "のろう  忌まわの一言だ。";
+        QTest::newRow("bored: draw 11 shouts") << 2 << 60 << 50 << other << Draws { d(0, 11, 11) } << 0
+                                               << "つり!!  っととりあいず叫んでみたりしてな。";
+        QTest::newRow("unhappy: hated one") << 2 << 60 << 35 << hated << Draws {} << 1
+                                            << "じろうってイイ奴だよね…。\r\nたろうに比べれば・・・・・・。";
+        QTest::newRow("unhappy: draw 0") << 2 << 60 << 0 << other << Draws { d(0, 3, 0) } << 1 << "……………。";
+        QTest::newRow("unhappy: draw 2")
+            << 2 << 60 << 0 << other << Draws { d(0, 3, 2) } << 1 << "あぁ。ミルクの幸せはどこにょ…？";
+        QTest::newRow("tired: nothing is said") << -2 << 10 << 0 << insult << Draws {} << 5 << "前の台詞";
+        QTest::newRow("sick: insult") << -3 << 60 << 50 << insult << Draws {} << 10 << "ばか・・・ボソ。";
+        QTest::newRow("sick: draw 0") << -6 << 60 << 50 << other << Draws { d(0, 8, 0) } << 10
+                                      << "もぉだめにょ、ねぇ たろうクスリ・・・。おくすりちょー。";
+        QTest::newRow("sick: draw 3 keeps the line")
+            << -6 << 60 << 50 << other << Draws { d(0, 8, 3) } << 10 << "前の台詞";
+        QTest::newRow("sick: draw 8")
+            << -4 << 60 << 50 << other << Draws { d(0, 8, 8) } << 10 << "ふらふらだよ・・・。";
+        QTest::newRow("dying: comfort") << -7 << 60 << 80 << comfort << Draws {} << 19
+                                        << "たろう わしが死んでも  げんきだして\r\n思い出をありがとう。";
+        QTest::newRow("dying: comfort, not happy")
+            << -9 << 60 << 79 << comfort << Draws {} << 19 << "お花ばたけが…、綺麗だ……ん。";
+        QTest::newRow("dying: curse")
+            << -100 << 60 << 30 << curse << Draws {} << 19 << "のろう  忌まわの一言だ。";
         // Records as some copies of the Windows program padded them: with NULs.
-        QTest::newRow("NUL-padded record") << 2 << 60 << 36 << record("流行言葉", "ちょべりば", '\0') << Draws{} << 0
-                                          << "ちょべりば";
+        QTest::newRow("NUL-padded record")
+            << 2 << 60 << 36 << record("流行言葉", "ちょべりば", '\0') << Draws {} << 0 << "ちょべりば";
     }
     void speaks()
     {

@@ -26,14 +26,14 @@ struct Editor
     TestGame t;
     QString path;
     WordListModel words;
-    VocabularyEditor editor{*t.game, words};
+    VocabularyEditor editor { *t.game, words };
 };
 
 // Five records as a Windows copy may leave them: space- and NUL-padded, one not valid CP932.
 QByteArray fiveRecords()
 {
-    return record("誉め言葉", "いち") + record("悪口", "に", '\0') + record("流行言葉", "さん") +
-           QByteArray("\x81\x20\xff", 3) + QByteArray(57, ' ') + record("その他", "ご");
+    return record("誉め言葉", "いち") + record("悪口", "に", '\0') + record("流行言葉", "さん")
+        + QByteArray("\x81\x20\xff", 3) + QByteArray(57, ' ') + record("その他", "ご");
 }
 
 } // namespace
@@ -116,13 +116,14 @@ private slots:
         e.editor.Forget(3, QStringLiteral("さん"));
         const QByteArray five = fiveRecords();
         QCOMPARE(readBytes(e.path), five.left(120) + five.mid(180) + tail);
-        QCOMPARE(e.t.boxes.prompts(), (QStringList{"[さん] \r\n本当に忘れてしまってもいいですか？",
-                                                   "ミルクは何を忘れたのかすらも忘れてしまった。"}));
+        QCOMPARE(e.t.boxes.prompts(),
+            (QStringList { "[さん] \r\n本当に忘れてしまってもいいですか？",
+                "ミルクは何を忘れたのかすらも忘れてしまった。" }));
         QCOMPARE(e.t.boxes.calls().first().style, int(vbOKCancel));
         QCOMPARE(e.words.rowCount(), 4);
         QCOMPARE(e.cell(3, 1), QString::fromUtf8("\xef\xbf\xbd") + " \xef\xbf\xbd");
         QCOMPARE(QDir(e.t.dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"temps.dat", "ミルク.dat"}));
+            (QStringList { "temps.dat", "ミルク.dat" }));
         QCOMPARE(readBytes(e.t.file("temps.dat")), record("悪口", "ゾンビ").repeated(9));
     }
 
@@ -144,8 +145,9 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("prompts");
-        QTest::newRow("no row") << 0 << 0 << QStringList{"選択されていません。"};
-        QTest::newRow("cancelled") << 2 << int(vbCancel) << QStringList{"[に] \r\n本当に忘れてしまってもいいですか？"};
+        QTest::newRow("no row") << 0 << 0 << QStringList { "選択されていません。" };
+        QTest::newRow("cancelled") << 2 << int(vbCancel)
+                                   << QStringList { "[に] \r\n本当に忘れてしまってもいいですか？" };
     }
     void forgetRefused()
     {

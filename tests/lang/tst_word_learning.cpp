@@ -51,8 +51,12 @@ struct Lesson
     {
         QStringList lines;
         for (const auto& call : t.boxes.calls())
-            lines << (call.input ? QStringLiteral("input|%1|%2|%3").arg(call.title, call.prompt, call.answerText)
-                                 : QStringLiteral("%1|%2|%3|%4").arg(call.style).arg(call.title, call.prompt).arg(call.answer));
+            lines << (call.input
+                    ? QStringLiteral("input|%1|%2|%3").arg(call.title, call.prompt, call.answerText)
+                    : QStringLiteral("%1|%2|%3|%4")
+                          .arg(call.style)
+                          .arg(call.title, call.prompt)
+                          .arg(call.answer));
         return lines;
     }
 
@@ -71,15 +75,16 @@ private slots:
     {
         Lesson l;
         l.choose(1);
-        l.answer({vbYes, vbOK, vbYes, "ねこ", vbYes});
+        l.answer({ vbYes, vbOK, vbYes, "ねこ", vbYes });
         mdlLang::InPutNewWord(*l.t.game);
-        QCOMPARE(l.boxLines(), (QStringList{
-                                   "36|確認ウインドウ|ミルクが言葉を知りたがっています。教えてあげますか？|6",
-                                   "0|ミルポコ|意味を選択してください|1",
-                                   "4|ミルポコ|『誉め言葉』ね？|6",
-                                   "input|ミルポコ|『誉め言葉』を教えておくれ。|ねこ",
-                                   "36|確認ウインドウ|う～ん、覚えたさ！  『ねこ』は、『誉め言葉』なんだね？|6",
-                               }));
+        QCOMPARE(l.boxLines(),
+            (QStringList {
+                "36|確認ウインドウ|ミルクが言葉を知りたがっています。教えてあげますか？|6",
+                "0|ミルポコ|意味を選択してください|1",
+                "4|ミルポコ|『誉め言葉』ね？|6",
+                "input|ミルポコ|『誉め言葉』を教えておくれ。|ねこ",
+                "36|確認ウインドウ|う～ん、覚えたさ！  『ねこ』は、『誉め言葉』なんだね？|6",
+            }));
         QCOMPARE(readBytes(l.path), record("誉め言葉", "ねこ"));
         QVERIFY(l.t.game->rec.EventDone);
         // The pet looked pleased while it checked what it learnt.
@@ -101,13 +106,14 @@ private slots:
         const QByteArray before = record("悪口", "ばか").repeated(known);
         writeBytes(l.path, before);
         l.choose(2);
-        l.answer({vbYes, vbOK, vbYes, "あほ", vbYes});
+        l.answer({ vbYes, vbOK, vbYes, "あほ", vbYes });
         mdlLang::InPutNewWord(*l.t.game);
         if (learns) {
             QCOMPARE(readBytes(l.path), before + record("悪口", "あほ"));
         } else {
             QCOMPARE(readBytes(l.path), before);
-            QCOMPARE(l.boxLines().first(), "64|ミルポコ|もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。|6");
+            QCOMPARE(l.boxLines().first(),
+                "64|ミルポコ|もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。|6");
             QCOMPARE(l.t.boxes.calls().size(), 1);
         }
     }
@@ -120,16 +126,20 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("stored");
-        const QStringList english{"ぇっ？？  何？？？？ 英語？？  わし英語いまさら覚えてもな・・・。\r\n日本語をおしえておくれサ。"};
-        const QStringList numbers{"数字はきらい。きらいなものはきらい。"};
-        const QStringList empty{"いいでないの。おしえておくれよ！"};
+        const QStringList english {
+            "ぇっ？？  何？？？？ 英語？？  わし英語いまさら覚えてもな・・・。\r\n日本語をおしえておくれサ。"
+        };
+        const QStringList numbers { "数字はきらい。きらいなものはきらい。" };
+        const QStringList empty { "いいでないの。おしえておくれよ！" };
         const QString kanji19(19, QChar(u'あ'));
         QTest::newRow("empty, asked again") << "" << int(vbYes) << 1 << empty << "";
-        QTest::newRow("empty, given up") << "" << int(vbNo) << 0 << empty + QStringList{"ひどいわ！ だましたのね・・・！！"} << "";
+        QTest::newRow("empty, given up")
+            << "" << int(vbNo) << 0 << empty + QStringList { "ひどいわ！ だましたのね・・・！！" } << "";
         QTest::newRow("blanks count as empty") << "   " << int(vbYes) << 1 << empty << "";
         QTest::newRow("19 double-byte characters: 38 bytes") << kanji19 << 0 << 2 << QStringList() << kanji19;
-        QTest::newRow("20 double-byte characters: 40 bytes") << QString(20, QChar(u'あ')) << 0 << 1
-                                                          << QStringList{"そんな長いのはおぼえられましぇん～。"} << "";
+        QTest::newRow("20 double-byte characters: 40 bytes")
+            << QString(20, QChar(u'あ')) << 0 << 1 << QStringList { "そんな長いのはおぼえられましぇん～。" }
+            << "";
         QTest::newRow("39 single bytes") << QString(39, QChar(u'a')) << 0 << 1 << english << "";
         QTest::newRow("a character CP932 cannot hold is one byte '?'")
             << kanji19 + QStringLiteral("😀") << 0 << 2 << QStringList() << kanji19 + "?";
@@ -137,7 +147,8 @@ private slots:
         QTest::newRow("half-width katakana is single-byte") << "ﾈｺ" << 0 << 1 << english << "";
         QTest::newRow("a number") << "123" << 0 << 0 << numbers << "";
         QTest::newRow("a decimal number") << " -1.5e3 " << 0 << 0 << numbers << "";
-        QTest::newRow("full-width digits start double-byte") << "１２３" << 0 << 2 << QStringList() << "１２３";
+        QTest::newRow("full-width digits start double-byte")
+            << "１２３" << 0 << 2 << QStringList() << "１２３";
     }
     void askingForTheWord()
     {
@@ -147,7 +158,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, stored);
         Lesson l;
-        mdlLang::WordLesson lesson{QStringLiteral("誉め言葉"), QString()};
+        mdlLang::WordLesson lesson { QStringLiteral("誉め言葉"), QString() };
         l.t.boxes.pushInput(typed);
         if (button)
             l.t.boxes.pushButton(button);
@@ -162,17 +173,18 @@ private slots:
     {
         Lesson l;
         l.choose(12);
-        l.answer({vbYes, vbOK, vbYes, "ぽち", vbOK, "42", vbYes, vbOK, "とてもながいいみのことばです", vbOK, vbOK,
-                  "ともだち", vbYes});
+        l.answer({ vbYes, vbOK, vbYes, "ぽち", vbOK, "42", vbYes, vbOK, "とてもながいいみのことばです", vbOK,
+            vbOK, "ともだち", vbYes });
         mdlLang::InPutNewWord(*l.t.game);
-        QCOMPARE(l.t.boxes.prompts().mid(3), (QStringList{
-                                                 "うにゃ？ 意味が『その他』ってことはどゅこと？",
-                                                 "意味が数字ってねぇ…。 ミルクは数字きらいサ？",
-                                                 "ちゃんと教えておくれよ…。",
-                                                 "そんな長い意味おぼえられましぇん～。",
-                                                 "もっと短く簡潔にまとめてたもれ。",
-                                                 "う～ん、覚えたさ！  『ぽち』は、『ともだち』なんだね？",
-                                             }));
+        QCOMPARE(l.t.boxes.prompts().mid(3),
+            (QStringList {
+                "うにゃ？ 意味が『その他』ってことはどゅこと？",
+                "意味が数字ってねぇ…。 ミルクは数字きらいサ？",
+                "ちゃんと教えておくれよ…。",
+                "そんな長い意味おぼえられましぇん～。",
+                "もっと短く簡潔にまとめてたもれ。",
+                "う～ん、覚えたさ！  『ぽち』は、『ともだち』なんだね？",
+            }));
         QCOMPARE(readBytes(l.path), record("ともだち", "ぽち"));
         QCOMPARE(l.t.boxes.unusedAnswers(), 0);
     }
@@ -183,7 +195,8 @@ private slots:
         QTest::addColumn<int>("happyLost");
         QTest::addColumn<QString>("last");
         QTest::newRow("a meaningless meaning") << "xyz" << 25 << "ヒドイヨ…たろう";
-        QTest::newRow("a number, and the pet is not liked") << "7" << 35 << "そぉかわしのこときらいなんだねぇ…。";
+        QTest::newRow("a number, and the pet is not liked")
+            << "7" << 35 << "そぉかわしのこときらいなんだねぇ…。";
     }
     void ownMeaningRefused()
     {
@@ -191,7 +204,7 @@ private slots:
         QFETCH(int, happyLost);
         QFETCH(QString, last);
         Lesson l;
-        mdlLang::WordLesson lesson{kOtherMeaning, QStringLiteral("ぽち")};
+        mdlLang::WordLesson lesson { kOtherMeaning, QStringLiteral("ぽち") };
         l.t.boxes.pushButton(vbOK);
         l.t.boxes.pushInput(meaning);
         l.t.boxes.pushButton(vbNo);
@@ -205,14 +218,15 @@ private slots:
         Lesson l;
         l.choose(1);
         // Not what was meant; asked again, the owner teaches it right; then a second lesson is refused.
-        l.answer({vbYes, vbOK, vbYes, "ねこ", vbNo, vbYes, vbYes, vbOK, vbYes, "いぬ", vbYes});
+        l.answer({ vbYes, vbOK, vbYes, "ねこ", vbNo, vbYes, vbYes, vbOK, vbYes, "いぬ", vbYes });
         mdlLang::InPutNewWord(*l.t.game);
         QCOMPARE(readBytes(l.path), record("誉め言葉", "いぬ"));
         l.t.boxes.clear();
-        l.answer({vbYes, vbOK, vbYes, "さる", vbNo, vbNo, vbOK});
+        l.answer({ vbYes, vbOK, vbYes, "さる", vbNo, vbNo, vbOK });
         mdlLang::InPutNewWord(*l.t.game);
-        QCOMPARE(l.t.boxes.prompts().mid(4), (QStringList{"じゃぁにゃんなのさ？ 教えてくれる気ないのか？？",
-                                                          "えぇ。わかりましたとも・・・"}));
+        QCOMPARE(l.t.boxes.prompts().mid(4),
+            (QStringList {
+                "じゃぁにゃんなのさ？ 教えてくれる気ないのか？？", "えぇ。わかりましたとも・・・" }));
         QVERIFY(l.t.game->mainForm.Image1.endsWith("Pik_IMG_17a.bmp"));
         QCOMPARE(readBytes(l.path), record("誉め言葉", "いぬ"));
     }
@@ -223,10 +237,10 @@ private slots:
         Lesson l;
         bool appended = false;
         l.t.windows.onLangMean = [&] {
-            appended = appendWord(l.path, {QStringLiteral("たろうの好きな人"), QStringLiteral("はなこ")});
+            appended = appendWord(l.path, { QStringLiteral("たろうの好きな人"), QStringLiteral("はなこ") });
             return QStringLiteral("流行言葉");
         };
-        l.answer({vbYes, "ちょべりば", vbYes});
+        l.answer({ vbYes, "ちょべりば", vbYes });
         mdlLang::InPutNewWord(*l.t.game);
         QVERIFY(appended);
         QCOMPARE(readBytes(l.path), record("たろうの好きな人", "はなこ") + record("流行言葉", "ちょべりば"));
@@ -245,11 +259,11 @@ private slots:
                 return QStringLiteral("wrong");
             return chooser.meaning();
         };
-        l.answer({vbYes});
+        l.answer({ vbYes });
         mdlLang::InPutNewWord(*l.t.game);
-        QCOMPARE(l.t.boxes.prompts(), (QStringList{"ミルクが言葉を知りたがっています。教えてあげますか？",
-                                                   "意味を選択してください",
-                                                   "どんな意味の言葉かってきいているのさ。理解できる？"}));
+        QCOMPARE(l.t.boxes.prompts(),
+            (QStringList { "ミルクが言葉を知りたがっています。教えてあげますか？", "意味を選択してください",
+                "どんな意味の言葉かってきいているのさ。理解できる？" }));
         QVERIFY(l.t.game->mainForm.Image1.endsWith("Pik_IMG_2a.bmp"));
         QCOMPARE(readBytes(l.path), QByteArray());
     }
@@ -275,7 +289,7 @@ private slots:
         Lesson l;
         l.t.game->rec.Name = owner;
         LangMeanChoice chooser(*l.t.game);
-        l.answer({vbNo, vbYes});
+        l.answer({ vbNo, vbYes });
         QCOMPARE(chooser.OptionL_Click(index), LangMeanChoice::Outcome::StayOpen);
         QCOMPARE(chooser.meaning(), QString());
         QCOMPARE(chooser.OptionL_Click(index), LangMeanChoice::Outcome::Chosen);
