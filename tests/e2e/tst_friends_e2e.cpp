@@ -5,46 +5,22 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "scripted_run.h"
+
+using namespace e2e;
+
 namespace {
 
-QByteArray cp932(const QString& text)
+// The runs here last four seconds on Christmas Eve, the save's last run.
+Script friendsScript()
 {
-    QStringEncoder encoder("CP932");
-    return encoder(text);
-}
-
-QString fromCp932(const QByteArray& bytes)
-{
-    QStringDecoder decoder("CP932");
-    return decoder(bytes);
-}
-
-QByteArray windowsFile(const QStringList& lines)
-{
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-QByteArray wordRecord(const QString& meaning, const QString& word)
-{
-    return cp932(meaning).leftJustified(20, ' ', true) + cp932(word).leftJustified(40, ' ', true);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    Script script;
+    script.quitAfter = QStringLiteral("4");
+    script.now = QStringLiteral("2026/12/24 21:30:00");
+    return script;
 }
 
 // A save as the Windows program writes it, last run at the moment the runs start, with the
@@ -68,74 +44,6 @@ QStringList windowsSave(const QMap<QString, QString>& changes = {})
         if (line.contains(QLatin1Char('=')) && changes.contains(key))
             line = key + QLatin1Char('=') + changes.value(key);
     }
-    return lines;
-}
-
-struct Run
-{
-    int exitCode = -1;
-    QStringList transcript;
-    QString errors;
-};
-
-struct Script
-{
-    QStringList answers;
-    QString quitAfter = QStringLiteral("4");
-    QString speed;
-    QStringList actions;
-    QStringList random;
-    QString now = QStringLiteral("2026/12/24 21:30:00");
-    QString desktop;
-};
-
-Run runScript(const QString& home, const Script& script)
-{
-    const QString answersFile = home + QStringLiteral("/../answers.txt");
-    const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
-    const QString actionsFile = home + QStringLiteral("/../actions.txt");
-    const QString randomFile = home + QStringLiteral("/../random.txt");
-    QFile::remove(transcriptFile);
-    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
-    env.insert(QStringLiteral("RIVOD_NOW"), script.now);
-    if (!script.speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
-    if (!script.desktop.isEmpty())
-        env.insert(QStringLiteral("RIVOD_DESKTOP"), script.desktop);
-    if (!script.actions.isEmpty()) {
-        writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8());
-        env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
-    }
-    if (!script.random.isEmpty()) {
-        writeBytes(randomFile, (script.random.join('\n') + '\n').toUtf8());
-        env.insert(QStringLiteral("RIVOD_RANDOM"), randomFile);
-    }
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(RIVOD_BINARY), {});
-    Run run;
-    if (!game.waitForFinished(120000)) {
-        game.kill();
-        return run;
-    }
-    run.exitCode = game.exitCode();
-    run.errors = QString::fromUtf8(game.readAllStandardError());
-    run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
-    return run;
-}
-
-QStringList linesOfKind(const QStringList& transcript, const QString& kind)
-{
-    QStringList lines;
-    for (const QString& line : transcript)
-        if (line.startsWith(kind + QLatin1Char('\t')))
-            lines << line;
     return lines;
 }
 
@@ -197,7 +105,7 @@ private slots:
                                 "LASTTIME=2026/12/13 09:00:00"}));
         writeBytes(desktop + QStringLiteral("/ポコ.dat"), theirWords);
 
-        Script script;
+        Script script = friendsScript();
         script.desktop = desktop;
         script.quitAfter = "12";
         script.speed = "10";
@@ -255,7 +163,7 @@ private slots:
     {
         const QString h = home("street-won");
         writeBytes(h + "/user.ini", windowsFile(naughtySave({{"POWER", "100"}})));
-        Script script;
+        Script script = friendsScript();
         script.speed = "10";
         script.quitAfter = "10";
         script.random = streetFightDraws();
@@ -285,7 +193,7 @@ private slots:
     {
         const QString h = home("street-towel");
         writeBytes(h + "/user.ini", windowsFile(naughtySave()));
-        Script script;
+        Script script = friendsScript();
         script.speed = "10";
         script.quitAfter = "8";
         script.random = streetFightDraws();
@@ -318,7 +226,7 @@ private slots:
     {
         const QString h = home("street-death");
         writeBytes(h + "/user.ini", windowsFile(naughtySave({{"HP", "6"}, {"MAXHP", "50"}, {"DEFENSE", "0"}, {"SPEED", "0"}})));
-        Script script;
+        Script script = friendsScript();
         script.speed = "10";
         script.quitAfter = "20";
         script.random = streetFightDraws();

@@ -3,42 +3,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "scripted_run.h"
+
+using namespace e2e;
+
 namespace {
-
-QByteArray cp932(const QString& text)
-{
-    QStringEncoder encoder("CP932");
-    return encoder(text);
-}
-
-QString fromCp932(const QByteArray& bytes)
-{
-    QStringDecoder decoder("CP932");
-    return decoder(bytes);
-}
-
-QByteArray windowsFile(const QStringList& lines)
-{
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A save as the Windows program writes it; its stats sum 445 gives the checksum 84A.
 QStringList windowsSave(const QString& passcode = QStringLiteral("84A"))
@@ -57,66 +29,6 @@ QStringList windowsSave(const QString& passcode = QStringLiteral("84A"))
             "[PASSWORD]", "PASSCODE2=" + passcode};
 }
 
-struct Run
-{
-    int exitCode = -1;
-    QStringList transcript;
-    QString errors; // what the program wrote to standard error
-};
-
-// What one run is given besides its home.
-struct Script
-{
-    QStringList answers;
-    QString quitAfter = QStringLiteral("2");
-    QString speed;
-    QStringList actions; // RIVOD_ACTIONS, when not empty
-    QByteArray actionBytes; // written after the actions as they are
-    QStringList random;  // RIVOD_RANDOM, when not empty
-    QString now;         // RIVOD_NOW, when not empty
-};
-
-// Runs the game in home as the script says until it has closed itself.
-Run runScript(const QString& home, const Script& script)
-{
-    const QString answersFile = home + QStringLiteral("/../answers.txt");
-    const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
-    const QString actionsFile = home + QStringLiteral("/../actions.txt");
-    const QString randomFile = home + QStringLiteral("/../random.txt");
-    QFile::remove(transcriptFile);
-    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
-    if (!script.speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
-    if (!script.actions.isEmpty()) {
-        writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8() + script.actionBytes);
-        env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
-    }
-    if (!script.random.isEmpty()) {
-        writeBytes(randomFile, (script.random.join('\n') + '\n').toUtf8());
-        env.insert(QStringLiteral("RIVOD_RANDOM"), randomFile);
-    }
-    if (!script.now.isEmpty())
-        env.insert(QStringLiteral("RIVOD_NOW"), script.now);
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(RIVOD_BINARY), {});
-    Run run;
-    if (!game.waitForFinished(120000)) {
-        game.kill();
-        return run;
-    }
-    run.exitCode = game.exitCode();
-    run.errors = QString::fromUtf8(game.readAllStandardError());
-    run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
-    return run;
-}
-
 Run runGame(const QString& home, const QStringList& answers, const QString& quitAfter = QStringLiteral("2"),
             const QString& speed = QString())
 {
@@ -125,15 +37,6 @@ Run runGame(const QString& home, const QStringList& answers, const QString& quit
     script.quitAfter = quitAfter;
     script.speed = speed;
     return runScript(home, script);
-}
-
-QStringList linesOfKind(const QStringList& transcript, const QString& kind)
-{
-    QStringList lines;
-    for (const QString& line : transcript)
-        if (line.startsWith(kind + QLatin1Char('\t')))
-            lines << line;
-    return lines;
 }
 
 // A save whose last run ended at the given moment: no absence to replay.

@@ -3,43 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "scripted_run.h"
+
+using namespace e2e;
+
 namespace {
 
-QByteArray cp932(const QString& text)
+// The runs here last four seconds.
+Script wordsScript()
 {
-    QStringEncoder encoder("CP932");
-    return encoder(text);
-}
-
-QByteArray windowsFile(const QStringList& lines)
-{
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// One word record as the Windows program writes it: meaning in 20 bytes, word in 40, space-padded.
-QByteArray wordRecord(const QString& meaning, const QString& word)
-{
-    const QByteArray m = cp932(meaning);
-    const QByteArray w = cp932(word);
-    return m + QByteArray(20 - m.size(), ' ') + w + QByteArray(40 - w.size(), ' ');
+    Script script;
+    script.quitAfter = QStringLiteral("4");
+    return script;
 }
 
 // A save as the Windows program writes it (checksum 84A), last run at the given moment, with the
@@ -68,70 +46,6 @@ QStringList titlesWithLessonButton()
     return { "[SERVE]", "MONOSHIRI=10", "[PASSWORD]", "PASSCODE2=0713" };
 }
 
-struct Run
-{
-    int exitCode = -1;
-    QStringList transcript;
-};
-
-struct Script
-{
-    QStringList answers;
-    QStringList actions;
-    QStringList random;
-    QString quitAfter = QStringLiteral("4");
-    QString speed;
-    QString now;
-};
-
-Run runScript(const QString& home, const Script& script)
-{
-    const QString answersFile = home + QStringLiteral("/../answers.txt");
-    const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
-    const QString actionsFile = home + QStringLiteral("/../actions.txt");
-    const QString randomFile = home + QStringLiteral("/../random.txt");
-    QFile::remove(transcriptFile);
-    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
-    if (!script.speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
-    if (!script.now.isEmpty())
-        env.insert(QStringLiteral("RIVOD_NOW"), script.now);
-    if (!script.actions.isEmpty()) {
-        writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8());
-        env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
-    }
-    if (!script.random.isEmpty()) {
-        writeBytes(randomFile, (script.random.join('\n') + '\n').toUtf8());
-        env.insert(QStringLiteral("RIVOD_RANDOM"), randomFile);
-    }
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(RIVOD_BINARY), {});
-    Run run;
-    if (!game.waitForFinished(120000)) {
-        game.kill();
-        return run;
-    }
-    run.exitCode = game.exitCode();
-    run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
-    return run;
-}
-
-QStringList linesOfKind(const QStringList& transcript, const QString& kind)
-{
-    QStringList lines;
-    for (const QString& line : transcript)
-        if (line.startsWith(kind + QLatin1Char('\t')))
-            lines << line;
-    return lines;
-}
-
 } // namespace
 
 class TestWordsE2E : public QObject
@@ -156,7 +70,7 @@ private slots:
         const QString now = nowText();
         writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
         writeBytes(h + "/title.ini", windowsFile(titlesWithLessonButton()));
-        Script script;
+        Script script = wordsScript();
         script.now = now;
         script.quitAfter = QStringLiteral("6");
         script.actions = { "click\tfrmMipoMain\tbtnKOTOBA", "read\tfrmLangMean\tFrame1",
@@ -189,7 +103,7 @@ private slots:
         const QString now = nowText();
         writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
         writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("流行言葉", "ちょべりば"));
-        Script script;
+        Script script = wordsScript();
         script.now = now;
         script.speed = QStringLiteral("20");
         script.quitAfter = QStringLiteral("6");
@@ -213,7 +127,7 @@ private slots:
         writeBytes(h + QStringLiteral("/ミルク.dat"),
             wordRecord("誉め言葉", "えらい") + insult + wordRecord("流行言葉", "ちょべりば")
                 + wordRecord("悪口", "ばか"));
-        Script script;
+        Script script = wordsScript();
         script.now = now;
         script.quitAfter = QStringLiteral("8");
         script.actions = { "click\tfrmMipoMain\tCommand8", "click\tfrmStatus\tCommand2",
@@ -250,7 +164,7 @@ private slots:
         const QString h = home("unanswered");
         const QString now = nowText();
         writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "1", "TYPEo", 3)));
-        Script script;
+        Script script = wordsScript();
         script.now = now;
         script.speed = QStringLiteral("200");
         script.quitAfter = QStringLiteral("5");
