@@ -12,10 +12,19 @@ namespace {
 
 // Sections and keys the game reads, in the spellings it uses.
 const char* const kLookups[][2] = {
-    {"PROFILE", "Name"},  {"PETPROFILE", "PetName"}, {"PETPROFILE", "HP"}, {"petprofile", "maxhp"},
-    {"TIME", "START"},    {"POSITION", "Left"},      {"COUNT", "EVENT"},   {"PASSWORD", "PASSCODE2"},
-    {"TYPE", "OTAKU"},    {"1", "NAME"},             {"", ""},             {"PROFILE", ""},
-    {"NEW SECTION", "Key"},
+    { "PROFILE", "Name" },
+    { "PETPROFILE", "PetName" },
+    { "PETPROFILE", "HP" },
+    { "petprofile", "maxhp" },
+    { "TIME", "START" },
+    { "POSITION", "Left" },
+    { "COUNT", "EVENT" },
+    { "PASSWORD", "PASSCODE2" },
+    { "TYPE", "OTAKU" },
+    { "1", "NAME" },
+    { "", "" },
+    { "PROFILE", "" },
+    { "NEW SECTION", "Key" },
 };
 
 void readEverything(const IniFile& ini, QStringList& values)
@@ -52,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString fromFile = ini.readString(QStringLiteral("PROFILE"), QStringLiteral("Name"), QString());
     ini.writeString(QStringLiteral("PETPROFILE"), QStringLiteral("HP"), QStringLiteral("45"));
     ini.writeString(QStringLiteral("PROFILE"), QStringLiteral("Name"), fromFile);
-    ini.writeString(QStringLiteral("NEW SECTION"), QStringLiteral("Key"), QStringLiteral("x\r\ny") + fromFile);
+    ini.writeString(
+        QStringLiteral("NEW SECTION"), QStringLiteral("Key"), QStringLiteral("x\r\ny") + fromFile);
     ini.writeString(QStringLiteral("PASSWORD"), QStringLiteral("PASSCODE2"), QStringLiteral("84A"));
-    FUZZ_CHECK(ini.readString(QStringLiteral("PASSWORD"), QStringLiteral("PASSCODE2"), QString()) ==
-               QStringLiteral("84A"));
+    FUZZ_CHECK(ini.readString(QStringLiteral("PASSWORD"), QStringLiteral("PASSCODE2"), QString())
+        == QStringLiteral("84A"));
     FUZZ_CHECK(ini.readInt(QStringLiteral("petprofile"), QStringLiteral("hp"), 0) == 45);
     QStringList written;
     readEverything(ini, written);

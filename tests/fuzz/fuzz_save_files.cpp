@@ -23,19 +23,19 @@ QByteArray windowsFile(const QStringList& lines)
 // user.ini and title.ini as the Windows program leaves them, their checksums correct.
 const QByteArray& windowsUserIni()
 {
-    static const QByteArray bytes = windowsFile(
-        {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-         "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-         "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18", "SPEED=17",
-         "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=-2", "BRAIN=19", "VER=1.52",
-         "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=もこどり", "[TIME]", "START=2003/05/01 10:00:00",
-         "LASTTIME=2003/05/12 09:00:00", "SEC=5", "MIN=10", "HOUR=3", "[POSITION]", "Left=1500", "Top=1500",
-         "Mode=True", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0",
-         "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0", "[ONTYPE]", "TYPE=5",
-         "[PASSWORD]", "PASSCODE2=84A"});
+    static const QByteArray bytes = windowsFile({ "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂",
+        "Age=20", "Type=ふつうのひと", "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22",
+        "WILD=16", "MAJIME=19", "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20",
+        "DEFENSE=18", "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=-2",
+        "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=もこどり", "[TIME]",
+        "START=2003/05/01 10:00:00", "LASTTIME=2003/05/12 09:00:00", "SEC=5", "MIN=10", "HOUR=3",
+        "[POSITION]", "Left=1500", "Top=1500", "Mode=True", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0",
+        "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0",
+        "BATTLEWIN=0", "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" });
     return bytes;
 }
-const QByteArray kWindowsTitleIni = "[TYPE]\r\nOTAKU=1\r\n[SERVE]\r\nWINS=3\r\n[PASSWORD]\r\nPASSCODE2=3B4\r\n";
+const QByteArray kWindowsTitleIni
+    = "[TYPE]\r\nOTAKU=1\r\n[SERVE]\r\nWINS=3\r\n[PASSWORD]\r\nPASSCODE2=3B4\r\n";
 
 // The loading steps of a start, up to the checksum test; false when a step ended the start.
 bool startLoads(Game& game, bool& checksumsPass)
@@ -43,7 +43,8 @@ bool startLoads(Game& game, bool& checksumsPass)
     if (loadUserProfile(game) != ProfileLoad::Loaded)
         return false;
     Int16 activity;
-    if (!mdliniFile::GetState(game) || !mdliniFile::GetCount(game, activity) || !mdliniFile::GetRoyalTitle(game))
+    if (!mdliniFile::GetState(game) || !mdliniFile::GetCount(game, activity)
+        || !mdliniFile::GetRoyalTitle(game))
         return false;
     checksumsPass = mdliniFile::ChackProfile(game);
     return true;

@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = scratch.filePath(QStringLiteral("ミルク.dat"));
     writeFile(path, bytesOf(data, size));
 
-    FixedRecordFile words(path, {20, 40});
+    FixedRecordFile words(path, { 20, 40 });
     FUZZ_CHECK(words.open());
     const qint64 count = words.count();
     FUZZ_CHECK(count == qint64(size) / 60);
     QList<QStringList> records;
     for (qint64 n = 0; n <= count + 1; ++n)
         records << words.read(n);
-    FUZZ_CHECK(records.first() == (QStringList{QString(), QString()}));
-    FUZZ_CHECK(records.last() == (QStringList{QString(), QString()}));
+    FUZZ_CHECK(records.first() == (QStringList { QString(), QString() }));
+    FUZZ_CHECK(records.last() == (QStringList { QString(), QString() }));
     if (count == 0)
         return 0;
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(words.read(count + 1) == once);
     for (qint64 n = 1; n <= count; ++n)
         FUZZ_CHECK(words.read(n) == records.at(n));
-    FUZZ_CHECK(words.read(count + 2) == (QStringList{QString(), QString()}));
+    FUZZ_CHECK(words.read(count + 2) == (QStringList { QString(), QString() }));
     words.close();
     return 0;
 }
