@@ -2,6 +2,7 @@
 
 // What every end-to-end test needs to run the built program in scripted mode: files as the
 // Windows program writes them, and one run with its answers, actions, draws and clock.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
@@ -53,6 +54,7 @@ struct Run
     int exitCode = -1;
     QStringList transcript;
     QString errors; // what the program wrote to standard error
+    qint64 ms = 0;  // how long it ran
 };
 
 // What one run is given besides its home; empty fields leave their variable unset.
@@ -100,12 +102,15 @@ inline Run runScript(const QString& home, const Script& script)
     }
     QProcess game;
     game.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
     game.start(QStringLiteral(RIVOD_BINARY), {});
     Run run;
     if (!game.waitForFinished(120000)) {
         game.kill();
         return run;
     }
+    run.ms = clock.elapsed();
     run.exitCode = game.exitCode();
     run.errors = QString::fromUtf8(game.readAllStandardError());
     run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);

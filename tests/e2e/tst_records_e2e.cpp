@@ -6,44 +6,25 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "scripted_run.h"
+
+using namespace e2e;
+
 namespace {
 
-QByteArray cp932(const QString& text)
-{
-    QStringEncoder encoder("CP932");
-    return encoder(text);
-}
-
-QString fromCp932(const QByteArray& bytes)
-{
-    QStringDecoder decoder("CP932");
-    return decoder(bytes);
-}
-
-QByteArray windowsFile(const QStringList& lines)
-{
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const QString kNow = QStringLiteral("2026/12/24 21:30:00");
+
+// The runs here last eight seconds on Christmas Eve, the save's last run.
+Script recordsScript()
+{
+    Script script;
+    script.quitAfter = QStringLiteral("8");
+    script.now = kNow;
+    return script;
+}
 
 // A save as the Windows program writes it, last run at kNow so no absence is replayed.
 QStringList windowsSave(int hp = 45)
@@ -66,67 +47,6 @@ QByteArray twoWords()
         + cp932(QStringLiteral("こんにちは")).leftJustified(40, ' ')
         + cp932(QStringLiteral("たろう")).leftJustified(20, ' ')
         + cp932(QStringLiteral("ごはんまだ？")).leftJustified(40, ' ');
-}
-
-struct Run
-{
-    int exitCode = -1;
-    QStringList transcript;
-    qint64 ms = 0;
-};
-
-struct Script
-{
-    QStringList answers;
-    QStringList actions;
-    QString quitAfter = QStringLiteral("8");
-    QString speed;
-    QString desktop;
-};
-
-Run runScript(const QString& home, const Script& script)
-{
-    const QString answersFile = home + QStringLiteral("/../answers.txt");
-    const QString transcriptFile = home + QStringLiteral("/../transcript.txt");
-    const QString actionsFile = home + QStringLiteral("/../actions.txt");
-    QFile::remove(transcriptFile);
-    writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
-    writeBytes(actionsFile, (script.actions.join('\n') + '\n').toUtf8());
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_ACTIONS"), actionsFile);
-    env.insert(QStringLiteral("RIVOD_NOW"), kNow);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
-    if (!script.speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
-    if (!script.desktop.isEmpty())
-        env.insert(QStringLiteral("RIVOD_DESKTOP"), script.desktop);
-    game.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    game.start(QStringLiteral(RIVOD_BINARY), {});
-    Run run;
-    if (!game.waitForFinished(120000)) {
-        game.kill();
-        return run;
-    }
-    run.ms = timer.elapsed();
-    run.exitCode = game.exitCode();
-    run.transcript = QString::fromUtf8(readBytes(transcriptFile)).split('\n', Qt::SkipEmptyParts);
-    return run;
-}
-
-QStringList linesOfKind(const QStringList& transcript, const QString& kind)
-{
-    QStringList lines;
-    for (const QString& line : transcript)
-        if (line.startsWith(kind + QLatin1Char('\t')))
-            lines << line;
-    return lines;
 }
 
 } // namespace
@@ -152,7 +72,7 @@ private slots:
         const QString desktop = m_root.filePath(QStringLiteral("status/Desktop"));
         writeBytes(h + "/user.ini", windowsFile(windowsSave()));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
-        Script script;
+        Script script = recordsScript();
         script.desktop = desktop;
         script.answers = { "OK", "No" };
         script.actions = {
@@ -209,7 +129,7 @@ private slots:
         const QString h = home("funeral");
         writeBytes(h + "/user.ini", windowsFile(windowsSave(0)));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
-        Script script;
+        Script script = recordsScript();
         script.speed = QStringLiteral("50");
         script.quitAfter = QStringLiteral("60");
         script.actions = { "read\tfrmDeaD\tPicture1" };
@@ -243,7 +163,7 @@ private slots:
         QStringList save = windowsSave();
         save.replaceInStrings(QStringLiteral("PetName=ミルク"), QStringLiteral("PetName=ココア"));
         writeBytes(next + "/user.ini", windowsFile(save));
-        Script visit;
+        Script visit = recordsScript();
         visit.actions = {
             "click\tfrmMipoMain\tCommand8",
             "click\tfrmStatus\tdeadpetBtn",
@@ -280,7 +200,7 @@ private slots:
         writeBytes(h + "/user.ini", windowsFile(save));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
         writeBytes(h + QStringLiteral("/ミルクの遺言12月24日没.dat"), "an earlier pet of the same name");
-        Script script;
+        Script script = recordsScript();
         script.quitAfter = QStringLiteral("60");
         script.answers = { "No", "Yes" };
         script.actions = { "click\tfrmDeaD\tPicture1", "wait\t0.5", "click\tfrmDeaD\tPicture1" };
