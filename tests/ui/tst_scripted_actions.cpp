@@ -151,7 +151,7 @@ class LabelClicks : public QObject
 {
 public:
     int* count;
-    explicit LabelClicks(int* c) : count(c) {}
+    LabelClicks(int* c, QObject* parent) : QObject(parent), count(c) {}
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease)
@@ -193,7 +193,7 @@ void TestScriptedActions::init()
     m_options[0] = named(new QRadioButton(QStringLiteral("男")), "Option_0", m_window);
     m_options[1] = named(new QRadioButton(QStringLiteral("女")), "Option_1", m_window);
     m_label = named(new QLabel(QStringLiteral("体調")), "Label1", m_window);
-    m_label->installEventFilter(new LabelClicks(&m_labelClicks));
+    m_label->installEventFilter(new LabelClicks(&m_labelClicks, m_label));
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     const QString picture = m_dir.filePath(QStringLiteral("Pik_IMG_0a.bmp"));
