@@ -2,10 +2,11 @@
 // as it was or holds a complete save with its checksum, and the next start on a freed disk is the
 // owner's pet, unpunished. The disk is a small tmpfs mounted for the test (root only); elsewhere
 // a file size limit on the program makes its writes fail in the same way.
+#include "scripted_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,11 +21,9 @@
 
 namespace {
 
-QByteArray windowsFile(const QStringList& lines)
-{
-    QStringEncoder cp932("CP932");
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
+using e2e::readBytes;
+using e2e::windowsFile;
+using e2e::writeBytes;
 
 // A save as the Windows program writes it (checksums 84A and 3CE), last run just now.
 QStringList windowsSave()
@@ -41,19 +40,6 @@ QStringList windowsSave()
         "KINDAN=0", "BATTLE=0", "BATTLEWIN=0", "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" };
 }
 const QStringList kWindowsTitles = { "[TYPE]", "OTAKU=1", "[PASSWORD]", "PASSCODE2=3CE" };
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // A tmpfs of a few pages mounted on a folder while it lives, and filler files beside the home
 // that take its space.

@@ -1,11 +1,12 @@
 // A pet killed around its saves: whenever the program dies, by SIGKILL at any moment of a save,
 // the next start finds a complete save whose checksums pass. No owner is punished for a crash,
 // and none is asked to register again.
+#include "scripted_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,11 +15,8 @@
 
 namespace {
 
-QByteArray windowsFile(const QStringList& lines)
-{
-    QStringEncoder cp932("CP932");
-    return cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
+using e2e::windowsFile;
+using e2e::writeBytes;
 
 // A save as the Windows program writes it; its stats sum 445 gives the checksum 84A, its titles
 // sum 1 the checksum 3CE.
@@ -35,13 +33,6 @@ QStringList windowsSave(const QString& lastRun)
         "BATTLEWIN=0", "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" };
 }
 const QStringList kWindowsTitles = { "[TYPE]", "OTAKU=1", "[PASSWORD]", "PASSCODE2=3CE" };
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString nowText()
 {
