@@ -11,7 +11,12 @@ namespace rivod {
 namespace mdlMain {
 QString GetStringA(const IniFile& file, const QString& section, const QString& key, const QString& defaultValue)
 {
-    return trimBlanks(TrimAtNull(file.readString(section, key, defaultValue)));
+    // Bytes CP932 has no character for read as U+FFFD, which a save stores as '?'. They read as
+    // '?' at once, so a name is the same before and after its next save, and so is every file
+    // named after it (the pet's word file).
+    QString text = trimBlanks(TrimAtNull(file.readString(section, key, defaultValue)));
+    text.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+    return text;
 }
 } // namespace mdlMain
 

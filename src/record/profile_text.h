@@ -8,7 +8,8 @@ class IniFile;
 
 namespace mdlMain {
 // Reads a text value as the game's common reader does: at most 254 bytes, cut at the first
-// NUL and trimmed of surrounding blanks.
+// NUL and trimmed of surrounding blanks; bytes CP932 has no character for read as '?', as the
+// next save stores them.
 QString GetStringA(const IniFile& file, const QString& section, const QString& key, const QString& defaultValue);
 } // namespace mdlMain
 
