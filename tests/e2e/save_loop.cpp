@@ -42,7 +42,9 @@ int main(int argc, char** argv)
         return 2;
     FakeMessageBoxes boxes;
     FakeRandom random(FakeRandom::Free);
-    FakeClock clock;
+    // The real clock's moment: what the driver saves is what the real program reads next, and a
+    // save dated in the past would read as a long absence.
+    FakeClock clock(QDateTime::currentDateTime());
     FakeShell shell;
     FakePower power;
     FakeSingleInstance instance;
