@@ -127,6 +127,10 @@ private slots:
         QTest::newRow("ends in a dot") << "ポチ." << "ポチ..dat";
         QTest::newRow("two dots") << ".." << "...dat";
         QTest::newRow("device name") << "CON" << "";
+        QTest::newRow("device name, small letters") << "lpt9" << "";
+        QTest::newRow("port without its number") << "COM" << "COM.dat";
+        QTest::newRow("port 0 is no device") << "com0" << "com0.dat";
+        QTest::newRow("longer than a device") << "CONSOLE" << "CONSOLE.dat";
         QTest::newRow("separator") << "a\\b" << "";
     }
 

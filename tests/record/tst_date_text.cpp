@@ -22,6 +22,9 @@ private slots:
         QTest::newRow("dashes") << "2026-9-3 8:5:7" << sept3;
         QTest::newRow("blanks around and between") << "  2026/9/3   8:05:07 " << sept3;
         QTest::newRow("japanese date") << "2026年9月3日 8:05:07" << sept3;
+        QTest::newRow("japanese date with blanks") << "2026年 9月 3日 午前 8:05:07" << sept3;
+        QTest::newRow("japanese date alone") << "2026年 9月 3日" << QDateTime(QDate(2026, 9, 3), QTime(0, 0));
+        QTest::newRow("dots, ideographic blank") << "2026.9.3\u30008:05:07" << sept3;
         QTest::newRow("afternoon") << "2026/9/3 午後 8:05:07" << QDateTime(QDate(2026, 9, 3), QTime(20, 5, 7));
         QTest::newRow("PM after") << "2026/9/3 12:05:07 PM" << QDateTime(QDate(2026, 9, 3), QTime(12, 5, 7));
         QTest::newRow("AM midnight") << "2026/9/3 12:05:07 am" << QDateTime(QDate(2026, 9, 3), QTime(0, 5, 7));
@@ -51,6 +54,11 @@ private slots:
         QTest::newRow("mixed separators") << "2026/9-3 8:05:07";
         QTest::newRow("13 PM") << "2026/9/3 13:05 PM";
         QTest::newRow("text after") << "2026/9/3 8:05:07 x";
+        QTest::newRow("five-digit year") << "20266/9/3 8:05:07";
+        QTest::newRow("three-digit minute") << "2026/9/3 8:055:07";
+        QTest::newRow("full-width digits") << "2026/9/3 8:０５:07";
+        QTest::newRow("half of day twice") << "2026/9/3 午後 8:05 PM";
+        QTest::newRow("time without minutes") << "2026/9/3 8:";
     }
 
     void refuses()
