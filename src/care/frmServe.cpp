@@ -5,8 +5,10 @@
 #include "care/serving.h"
 #include "ui/choice_list.h"
 #include "ui/drive_list.h"
+#include "ui/file_choosing_lists.h"
 #include "ui/file_list.h"
 #include "ui/folder_list.h"
+#include "ui/named_control.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,15 +24,6 @@ namespace rivod {
 namespace {
 
 const QString kItemFrameTip = QStringLiteral("条件がそろうとボタンがあらわれます。");
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name, const QString& tip = QString())
-{
-    widget->setObjectName(name);
-    if (!tip.isEmpty())
-        widget->setToolTip(tip);
-    return widget;
-}
 
 QSizePolicy keptWhenHidden(QSizePolicy policy)
 {
@@ -76,20 +69,19 @@ frmServe::frmServe(Game& game, const QString& startFolder, QWidget* parent) : QD
     root->addLayout(bottom);
 
     // The lists start where the owner last chose a recipe file.
-    Drive1->showPlaceOf(startFolder);
-    Dir1->setFolder(startFolder);
+    fileChoosingLists().startAt(startFolder);
     resize(720, 460);
 }
 
 void frmServe::buildFoodHalf(QWidget* parent)
 {
-    Drive1 = named(new DriveList(parent), QStringLiteral("Drive1"), QStringLiteral("ドライブを選択してください。"));
-    Dir1 = named(new FolderList(parent), QStringLiteral("Dir1"), QStringLiteral("フォルダを選択してください。"));
-    File1 = named(new FileList(parent), QStringLiteral("File1"),
-                  QStringLiteral("餌が入っているファイルを選択してください。拡張子はrcpです。ドラック＆ドロップできます。"));
-    Dir1->setDriveList(Drive1);
-    File1->setCompanions(Drive1, Dir1);
-    File1->setPattern(m_form.pattern);
+    const FileChoosingLists lists = buildFileChoosingLists(
+        parent, m_form.pattern,
+        {QStringLiteral("ドライブを選択してください。"), QStringLiteral("フォルダを選択してください。"),
+         QStringLiteral("餌が入っているファイルを選択してください。拡張子はrcpです。ドラック＆ドロップできます。")});
+    Drive1 = lists.Drive1;
+    Dir1 = lists.Dir1;
+    File1 = lists.File1;
 
     Frame3 = named(new QGroupBox(parent), QStringLiteral("Frame3"));
     Frame3->setSizePolicy(keptWhenHidden(Frame3->sizePolicy()));
@@ -128,9 +120,7 @@ void frmServe::buildFoodHalf(QWidget* parent)
     Frame3->setVisible(false);
 
     auto* browse = new QVBoxLayout;
-    browse->addWidget(Drive1);
-    browse->addWidget(Dir1, 3);
-    browse->addWidget(File1, 2);
+    lists.addTo(browse);
     auto* layout = new QHBoxLayout(parent);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->addLayout(browse, 1);
@@ -183,12 +173,14 @@ QString frmServe::folder() const
     return Dir1->folder();
 }
 
+FileChoosingLists frmServe::fileChoosingLists() const
+{
+    return {Drive1, Dir1, File1};
+}
+
 void frmServe::Drive1_Change(const QString& drive)
 {
-    if (serveform::Drive1_Change(m_game, drive))
-        Dir1->setFolder(drive);
-    else
-        Drive1->showPlaceOf(Dir1->folder());
+    fileChoosingLists().followDrive(serveform::Drive1_Change(m_game, drive), drive);
 }
 
 void frmServe::Dir1_Change(const QString& path)
@@ -211,17 +203,9 @@ void frmServe::File1_Click(const QString& name)
 
 void frmServe::File1_OLEDragDrop(bool hasFileList, const QStringList& paths)
 {
-    const serveform::DroppedData drop{hasFileList, paths};
-    if (serveform::File1_OLEDragDrop(m_game, m_form, drop)) {
-        Drive1->showPlaceOf(m_form.folder);
-        {
-            const QSignalBlocker quiet(Dir1);
-            Dir1->setFolder(m_form.folder);
-        }
-        File1->setPattern(m_form.pattern);
-        File1->setFolder(m_form.folder);
-        File1->showFile(m_form.fileName);
-    }
+    const DroppedData drop{hasFileList, paths};
+    if (serveform::File1_OLEDragDrop(m_game, m_form, drop))
+        fileChoosingLists().showFile(m_form.folder, m_form.pattern, m_form.fileName);
     applyState(true);
 }
 

@@ -15,6 +15,7 @@ namespace rivod {
 
 class ChoiceList;
 class DriveList;
+struct FileChoosingLists;
 class FileList;
 class FolderList;
 class Game;
@@ -57,6 +58,7 @@ public:
 private:
     void buildFoodHalf(QWidget* parent);
     void buildItemHalf();
+    FileChoosingLists fileChoosingLists() const;
     void Drive1_Change(const QString& drive);
     void Dir1_Change(const QString& path);
     void File1_Click(const QString& name);

@@ -1,12 +1,12 @@
 #include "care/serving.h"
 
+#include "core/dropped_file.h"
 #include "core/error_handler.h"
 #include "core/game.h"
 #include "core/utilities.h"
 #include "care/potions_and_poisons.h"
 #include "record/ansi_text.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace rivod::serveform {
@@ -229,26 +229,11 @@ bool File1_OLEDragDrop(Game& game, ServeFormState& form, const DroppedData& drop
 {
     bool opened = false;
     trap(game, "frmServe/File1_OLEDragDrop ", [&] {
-        if (drop.hasFileList && drop.paths.size() > 1) {
-            say(game, QStringLiteral("そんないっぺんにいっぱいファイル持ってこないでよ！！"), vbInformation);
+        const std::optional<DroppedFile> dropped = takeDroppedFile(game, drop, form.pattern);
+        if (!dropped)
             return;
-        }
-        if (!drop.hasFileList || drop.paths.isEmpty()) {
-            say(game, QStringLiteral("うん？ フォルダじゃなくってファイルもってきてちょ。"), vbInformation);
-            return;
-        }
-        const QFileInfo dropped(drop.paths.first());
-        if (dropped.isDir())
-            return;
-        const QString extension = dropped.fileName().contains(QLatin1Char('.')) ? dropped.suffix() : QString();
-        const QString wanted = form.pattern.right(3);
-        if (extension != wanted) {
-            say(game, QStringLiteral("ドロップされたファイルの拡張子は『") + extension + QStringLiteral("』で、指定されている『") +
-                          wanted + QStringLiteral("』とは異なります。"));
-            return;
-        }
-        form.folder = QDir::cleanPath(dropped.absolutePath());
-        form.fileName = dropped.fileName();
+        form.folder = dropped->folder;
+        form.fileName = dropped->fileName;
         opened = File1_Click(game, form);
         form.pattern = QStringLiteral("*.rcp");
     });

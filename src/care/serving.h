@@ -1,9 +1,9 @@
 #pragma once
 
 #include "care/serve_form_state.h"
+#include "core/dropped_file.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace rivod {
 
@@ -39,13 +39,6 @@ bool AfterEat(Game& game, const QString& dishName);
 bool SPEND_ITEM(Game& game, ServeFormState& form);
 // "お料理する": cooks a new dish at the cost of MP and appends it. True when the window closes.
 bool RYOURI(Game& game, ServeFormState& form);
-
-// What a drop onto File1 carried: the local files (and folders) it named, or no file list at all.
-struct DroppedData
-{
-    bool hasFileList = false;
-    QStringList paths;
-};
 
 // A drop onto File1. True when it opened a recipe file: the lists then move to form.folder and
 // form.fileName, and the dishes are listed.

@@ -1,5 +1,6 @@
 #include "friends/friend_browser.h"
 
+#include "core/dropped_file.h"
 #include "core/error_handler.h"
 #include "core/game.h"
 #include "core/pet_images.h"
@@ -8,7 +9,6 @@
 #include "record/date_text.h"
 #include "record/file_replace.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -318,30 +318,15 @@ bool File1_OLEDragDrop(Game& game, FriendFormState& form, const DroppedData& dro
 {
     bool taken = false;
     trap(game, "frmFriend/File1_OLEDragDrop ", [&] {
-        if (drop.hasFileList && drop.paths.size() > 1) {
-            say(game, QStringLiteral("そんないっぺんにいっぱいファイル持ってこないでよ！！"), vbInformation);
+        const std::optional<DroppedFile> dropped = takeDroppedFile(game, drop, form.pattern);
+        if (!dropped)
             return;
-        }
-        if (!drop.hasFileList || drop.paths.isEmpty()) {
-            say(game, QStringLiteral("うん？ フォルダじゃなくってファイルもってきてちょ。"), vbInformation);
-            return;
-        }
-        const QFileInfo dropped(drop.paths.first());
-        if (dropped.isDir())
-            return;
-        const QString extension = dropped.fileName().contains(QLatin1Char('.')) ? dropped.suffix() : QString();
-        const QString wanted = form.pattern.right(3);
-        if (extension != wanted) {
-            say(game, QStringLiteral("ドロップされたファイルの拡張子は『") + extension + QStringLiteral("』で、指定されている『") +
-                          wanted + QStringLiteral("』とは異なります。"));
-            return;
-        }
         // The dropped file is processed in the mode of the list it was dropped on.
-        form.folder = QDir::cleanPath(dropped.absolutePath());
-        form.fileName = dropped.fileName();
+        form.folder = dropped->folder;
+        form.fileName = dropped->fileName;
         taken = true;
         File1_Click(game, form);
-        form.pattern = extension == QStringLiteral("mpo") ? kClonePattern : kWillPattern;
+        form.pattern = dropped->extension == QStringLiteral("mpo") ? kClonePattern : kWillPattern;
     });
     return taken;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "friends/friend_form_state.h"
+#include "core/dropped_file.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace rivod {
 
@@ -13,13 +13,6 @@ class Game;
 // taking words from a friend or a will, and the way into a battle. Friend and will files are
 // only read; the one file they ever write is the pet's own word file.
 namespace friendform {
-
-// What a drop onto the file list carried.
-struct DroppedData
-{
-    bool hasFileList = false;
-    QStringList paths;
-};
 
 // The compatibility texts by value 0..4.
 QString nigateText(qint32 compatibility);

@@ -1,6 +1,7 @@
 #include "friends/frmBattle.h"
 
 #include "core/game.h"
+#include "ui/named_control.h"
 #include "ui/picture_box.h"
 #include "ui/timer_speed.h"
 
@@ -25,13 +26,6 @@ constexpr int kBarHeight = 10;
 constexpr int kPictureWidth = 169;
 constexpr int kPictureHeight = 137;
 constexpr int kFaceTimerMs = 1000;
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // A red bar with its blue fill laid over it from the left, as tall as the red one.
 QFrame* redBar(QWidget* parent, const QString& redName, const QString& blueName, const QColor& fill, QFrame** blue)

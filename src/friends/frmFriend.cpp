@@ -5,8 +5,10 @@
 #include "mainwin/pet_image_loaders.h"
 #include "sim/condition.h"
 #include "ui/drive_list.h"
+#include "ui/file_choosing_lists.h"
 #include "ui/file_list.h"
 #include "ui/folder_list.h"
+#include "ui/named_control.h"
 #include "ui/picture_box.h"
 
 #include <QCloseEvent>
@@ -16,21 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace rivod {
 
 namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name, const QString& tip = QString())
-{
-    widget->setObjectName(name);
-    if (!tip.isEmpty())
-        widget->setToolTip(tip);
-    return widget;
-}
 
 struct FieldCaption
 {
@@ -92,8 +84,7 @@ frmFriend::frmFriend(Game& game, const QString& startFolder, QWidget* parent) : 
     connect(battleStart, &QPushButton::clicked, this, &frmFriend::battleStart_Click);
     connect(Command1, &QPushButton::clicked, this, &frmFriend::close);
 
-    Drive1->showPlaceOf(startFolder);
-    Dir1->setFolder(startFolder);
+    fileChoosingLists().startAt(startFolder);
     friendform::Form_Load(m_game, m_form);
     applyState();
     resize(780, 500);
@@ -104,18 +95,15 @@ QWidget* frmFriend::buildBrowser()
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    Drive1 = named(new DriveList(box), QStringLiteral("Drive1"));
-    Dir1 = named(new FolderList(box), QStringLiteral("Dir1"));
-    File1 = named(new FileList(box), QStringLiteral("File1"), QStringLiteral("ドラッグ＆ドロップでももってこれます。"));
-    Dir1->setDriveList(Drive1);
-    File1->setCompanions(Drive1, Dir1);
-    File1->setPattern(m_form.pattern);
+    const FileChoosingLists lists =
+        buildFileChoosingLists(box, m_form.pattern, {{}, {}, QStringLiteral("ドラッグ＆ドロップでももってこれます。")});
+    Drive1 = lists.Drive1;
+    Dir1 = lists.Dir1;
+    File1 = lists.File1;
     btnYuigon = named(new QPushButton(m_form.btnYuigonCaption, box), QStringLiteral("btnYuigon"),
                       QStringLiteral("死んだペットの遺言から言葉を受け継ぎます。"));
     btnYuigon->setAutoDefault(false);
-    layout->addWidget(Drive1);
-    layout->addWidget(Dir1, 3);
-    layout->addWidget(File1, 2);
+    lists.addTo(layout);
     layout->addWidget(btnYuigon);
 
     connect(Drive1, &DriveList::driveChosen, this, &frmFriend::Drive1_Change);
@@ -196,12 +184,14 @@ QWidget* frmFriend::buildProfile()
     return box;
 }
 
+FileChoosingLists frmFriend::fileChoosingLists() const
+{
+    return {Drive1, Dir1, File1};
+}
+
 void frmFriend::Drive1_Change(const QString& drive)
 {
-    if (friendform::Drive1_Change(m_game, drive))
-        Dir1->setFolder(drive);
-    else
-        Drive1->showPlaceOf(Dir1->folder());
+    fileChoosingLists().followDrive(friendform::Drive1_Change(m_game, drive), drive);
 }
 
 void frmFriend::Dir1_Change(const QString& path)
@@ -223,18 +213,10 @@ void frmFriend::File1_OLEDragDrop(bool hasFileList, const QStringList& paths)
 {
     // The drop is read in the list's present mode; the lists then show where the file lies.
     const QString folderBefore = m_form.folder;
-    if (friendform::File1_OLEDragDrop(m_game, m_form, {hasFileList, paths})) {
-        Drive1->showPlaceOf(m_form.folder);
-        {
-            const QSignalBlocker quiet(Dir1);
-            Dir1->setFolder(m_form.folder);
-        }
-        File1->setPattern(m_form.pattern);
-        File1->setFolder(m_form.folder);
-        File1->showFile(m_form.fileName);
-    } else {
+    if (friendform::File1_OLEDragDrop(m_game, m_form, {hasFileList, paths}))
+        fileChoosingLists().showFile(m_form.folder, m_form.pattern, m_form.fileName);
+    else
         m_form.folder = folderBefore;
-    }
     applyState();
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 namespace rivod {
 
 class DriveList;
+struct FileChoosingLists;
 class FileList;
 class FolderList;
 class Game;
@@ -51,6 +52,7 @@ protected:
 private:
     QWidget* buildBrowser();
     QWidget* buildProfile();
+    FileChoosingLists fileChoosingLists() const;
     void Drive1_Change(const QString& drive);
     void Dir1_Change(const QString& path);
     void File1_Click(const QString& name);

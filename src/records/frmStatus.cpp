@@ -4,6 +4,7 @@
 #include "records/clone_export.h"
 #include "records/radar_chart.h"
 #include "records/records_windows.h"
+#include "ui/named_control.h"
 #include "ui/picture_box.h"
 
 #include <QApplication>
@@ -20,12 +21,6 @@
 namespace rivod {
 
 namespace {
-
-template <typename Widget> Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // A value label: plain text (names come from files), selectable for copying, on a light field.
 QLabel* valueLabel(QWidget* parent, const char* name)

@@ -463,7 +463,7 @@ void TestServing::drops()
     Kitchen k(kMenu);
     QDir here(k.g.dir.path());
     QVERIFY(here.mkpath(QStringLiteral("drops/folder.rcp")));
-    serveform::DroppedData drop;
+    DroppedData drop;
     drop.hasFileList = hasFileList;
     for (const QString& name : names) {
         const QString path = here.filePath(QStringLiteral("drops/") + name);
