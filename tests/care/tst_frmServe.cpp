@@ -1,7 +1,9 @@
 // The serving window on fake ports: the owner's path from a recipe file to a served dish, the
 // drops from a file manager, the items, and the flying potion that hides the window.
+#include "file_drops.h"
 #include "recipe_bytes.h"
 #include "screenshot.h"
+#include "watching_message_boxes.h"
 
 #include "app/desktop_windows.h"
 #include "core/game.h"
@@ -36,19 +38,6 @@
 using namespace rivod;
 
 namespace {
-
-// Message boxes that also let a test look at the screen while each one is open.
-class WatchingBoxes : public FakeMessageBoxes
-{
-public:
-    int msgBox(const QString& prompt, int style, const QString& title) override
-    {
-        if (whileOpen)
-            whileOpen(prompt);
-        return FakeMessageBoxes::msgBox(prompt, style, title);
-    }
-    std::function<void(const QString&)> whileOpen;
-};
 
 // A game on fake ports with the real windows and a folder of recipe files.
 struct ServeFixture
@@ -103,29 +92,6 @@ void clickEntry(QListWidget* list, const QString& text)
     list->scrollToItem(found.first());
     const QPoint at = list->visualItemRect(found.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-// One drop onto a widget's middle, as a file manager sends it.
-void dropOnto(QWidget* target, QMimeData* mime)
-{
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
-QMimeData* fileDrop(const QStringList& paths)
-{
-    auto* mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    mime->setUrls(urls);
-    return mime;
 }
 
 template <typename T>

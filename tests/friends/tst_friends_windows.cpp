@@ -1,8 +1,10 @@
 // The friend browser and the battle window on fake ports: a friend chosen from the lists and by
 // a drop, a battle fought to its end in the window, and pictures of both windows.
 #include "desktop_test_game.h"
+#include "file_drops.h"
 #include "friend_fixtures.h"
 #include "screenshot.h"
+#include "watching_message_boxes.h"
 
 #include "friends/battle_window_opener.h"
 #include "friends/frmBattle.h"
@@ -27,19 +29,6 @@
 using namespace rivod;
 
 namespace {
-
-// Message boxes that let a test act while each one is open.
-class WatchingBoxes : public FakeMessageBoxes
-{
-public:
-    int msgBox(const QString& prompt, int style, const QString& title) override
-    {
-        if (whileOpen)
-            whileOpen(prompt);
-        return FakeMessageBoxes::msgBox(prompt, style, title);
-    }
-    std::function<void(const QString&)> whileOpen;
-};
 
 struct Fixture : DesktopTestGame
 {
@@ -71,17 +60,6 @@ struct Fixture : DesktopTestGame
 
     QString friends;
 };
-
-void dropOnto(QWidget* target, QMimeData* mime)
-{
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
 
 BattleSetup pocoSetup(const QString& wordFile)
 {
@@ -155,10 +133,8 @@ private slots:
         writeFileBytes(clone, windowsLines(cloneLines()));
         frmFriend window(f.game, f.dir.path());
         window.show();
-        auto* mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(clone)});
-        dropOnto(window.File1->viewport(), mime);
-        delete mime;
+        const QScopedPointer<QMimeData> mime(fileDrop({clone}));
+        dropOnto(window.File1->viewport(), mime.data());
         QCOMPARE(window.fields["petname"]->text(), QStringLiteral("ポコ"));
         QCOMPARE(window.File1->folder(), other.path());
         QCOMPARE(window.File1->fileName(), QStringLiteral("じろう.mpo"));
