@@ -6,6 +6,7 @@
 #include "app/frmSplash.h"
 #include "desktop_test_game.h"
 #include "mainwin/frmMipoMain.h"
+#include "pet_fixture.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/transcript.h"
 
@@ -78,10 +79,7 @@ private slots:
     void mainWindowWaitsForItsBox()
     {
         Fixture f;
-        PetRecord& r = f.realGame.rec;
-        r.PetName = QStringLiteral("ミルク");
-        r.MAXHP = 30;
-        r.HP = 30;
+        pets::newborn(f.realGame.rec);
         f.windows.showMainForm();
         f.realGame.mainForm.CountTime = false;
         f.realGame.mainForm.Timer1 = false;

@@ -1,5 +1,6 @@
 // The battle's rules: start, steps, attacks, word duels and the ends of a fight, with chosen draws.
 #include "friend_fixtures.h"
+#include "pet_fixture.h"
 #include "test_game.h"
 
 #include "friends/battle.h"
@@ -40,7 +41,7 @@ struct Arena
     Arena()
     {
         PetRecord& r = g.game->rec;
-        r.PetName = QStringLiteral("ミルク");
+        pets::named(r);
         r.MODEL = QStringLiteral("ぴこにゃん");
         r.POWER = 50;
         r.DEFENSE = 10;

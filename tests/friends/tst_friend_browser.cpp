@@ -1,5 +1,6 @@
 // The friend browser's rules: loading a friend, comparing, taking words, drops, the way to battle.
 #include "friend_fixtures.h"
+#include "pet_fixture.h"
 #include "test_game.h"
 
 #include "friends/friend_browser.h"
@@ -18,8 +19,7 @@ struct Browser
     Browser()
     {
         PetRecord& r = g.game->rec;
-        r.Name = QStringLiteral("たろう");
-        r.PetName = QStringLiteral("ミルク");
+        pets::named(r);
         r.MODEL = QStringLiteral("ぴこにゃん");
         r.VER = 1.5f;
         r.TYPE = QStringLiteral("オタク");

@@ -1,5 +1,6 @@
 // Run by hand: what speech, a lesson, the association game and the editor's list cost with a
 // vocabulary of 10 words and one of 100,000.
+#include "pet_fixture.h"
 #include "test_game.h"
 #include "word_bytes.h"
 
@@ -28,10 +29,10 @@ struct Vocabulary
 {
     explicit Vocabulary(int words)
     {
-        Ports ports { &t.boxes, &random, &t.clock, &t.shell, &t.power, &t.instance, &t.windows };
+        Ports ports = t.ports();
+        ports.random = &random;
         game = std::make_unique<Game>(t.dir.path(), ports);
-        game->rec.PetName = QStringLiteral("ミルク");
-        game->rec.Name = QStringLiteral("たろう");
+        pets::named(game->rec);
         game->rec.CONDITION = 2;
         game->rec.MANPUKU = 60;
         game->rec.HAPPY = 50;

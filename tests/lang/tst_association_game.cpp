@@ -1,4 +1,5 @@
 // The association game: sixteen wants, then pairs of answers down to the owner's true nature.
+#include "pet_fixture.h"
 #include "test_game.h"
 #include "word_bytes.h"
 
@@ -17,7 +18,7 @@ struct Player
 {
     explicit Player(const QString& owner = QStringLiteral("たろう"))
     {
-        t.game->rec.PetName = QStringLiteral("ミルク");
+        pets::named(t.game->rec);
         t.game->rec.Name = owner;
         t.game->rec.HAPPY = 50;
         path = petWordFilePath(*t.game);

@@ -1,4 +1,5 @@
 // The pet's speech: one word drawn from its vocabulary, chosen lines for its state.
+#include "pet_fixture.h"
 #include "test_game.h"
 #include "word_bytes.h"
 
@@ -19,8 +20,7 @@ struct Speaker
     Speaker()
     {
         PetRecord& r = t.game->rec;
-        r.PetName = QStringLiteral("ミルク");
-        r.Name = QStringLiteral("たろう");
+        pets::named(r);
         r.MessageText = QStringLiteral("前の台詞");
         r.ImageNo = 5;
         path = petWordFilePath(*t.game);

@@ -1,4 +1,5 @@
 // The vocabulary editor's rules: the list, rewriting a word in place, forgetting one.
+#include "pet_fixture.h"
 #include "test_game.h"
 #include "word_bytes.h"
 
@@ -17,8 +18,7 @@ struct Editor
 {
     Editor()
     {
-        t.game->rec.PetName = QStringLiteral("ミルク");
-        t.game->rec.Name = QStringLiteral("たろう");
+        pets::named(t.game->rec);
         path = petWordFilePath(*t.game);
     }
     QString cell(int row, int column) const { return words.index(row - 1, column).data().toString(); }

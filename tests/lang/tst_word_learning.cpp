@@ -1,4 +1,5 @@
 // Lessons: the owner teaches the pet a word through the meaning chooser and the input boxes.
+#include "pet_fixture.h"
 #include "test_game.h"
 #include "word_bytes.h"
 
@@ -21,8 +22,7 @@ struct Lesson
 {
     Lesson()
     {
-        t.game->rec.PetName = QStringLiteral("ミルク");
-        t.game->rec.Name = QStringLiteral("たろう");
+        pets::named(t.game->rec);
         t.game->rec.HAPPY = 50;
         t.game->setImageDir(QStringLiteral(RIVOD_BUILT_IMAGE_DIR));
         path = petWordFilePath(*t.game);

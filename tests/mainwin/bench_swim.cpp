@@ -6,6 +6,7 @@
 #include "fake_shell.h"
 #include "fake_single_instance.h"
 #include "mainwin/frmMipoMain.h"
+#include "pet_fixture.h"
 #include "sim/window_movement.h"
 #include "record/save_file.h"
 
@@ -88,6 +89,7 @@ private slots:
 
 private:
     frmMipoMain& window() { return *m_windows->mainForm(); }
+    Ports ports() { return Ports{&m_boxes, &m_random, &m_clock, &m_shell, &m_power, &m_instance, m_windows.get()}; }
     // Starts a new swim whenever one ends, so the window keeps swimming.
     void keepSwimming(QTimer& restarter);
 
@@ -105,22 +107,10 @@ private:
 void BenchSwim::init()
 {
     m_windows = std::make_unique<DesktopWindows>();
-    Ports ports;
-    ports.boxes = &m_boxes;
-    ports.random = &m_random;
-    ports.clock = &m_clock;
-    ports.shell = &m_shell;
-    ports.power = &m_power;
-    ports.instance = &m_instance;
-    ports.windows = m_windows.get();
-    m_game = std::make_unique<Game>(m_dir.path(), ports);
+    m_game = std::make_unique<Game>(m_dir.path(), ports());
     m_game->setImageDir(QStringLiteral(RIVOD_BUILD_IMG_DIR));
     m_windows->setGame(m_game.get());
-    m_game->rec.PetName = QStringLiteral("ぽこ");
-    m_game->rec.MAXHP = 30;
-    m_game->rec.HP = 30;
-    m_game->rec.MANPUKU = 60;
-    m_game->rec.HAPPY = 70;
+    pets::newborn(m_game->rec);
     m_game->mainForm.PrpWindowMode = 2; // the pet panel
     m_game->mainForm.left = 3000;
     m_game->mainForm.top = 3000;
@@ -268,40 +258,11 @@ void BenchSwim::prepareSwimmerSave()
     if (folder.isEmpty())
         QSKIP("set RIVOD_SWIM_SAVE to a folder to write a save into");
     QVERIFY(QDir().mkpath(folder));
-    Ports ports;
-    ports.boxes = &m_boxes;
-    ports.random = &m_random;
-    ports.clock = &m_clock;
-    ports.shell = &m_shell;
-    ports.power = &m_power;
-    ports.instance = &m_instance;
-    ports.windows = m_windows.get();
-    Game save(folder, ports);
-    PetRecord& r = save.rec;
-    r.Name = QStringLiteral("ベンチ");
-    r.Mail = QStringLiteral("bench@example.org");
-    r.Sex = QStringLiteral("男");
-    r.Age = QStringLiteral("30");
-    r.Type = QStringLiteral("A");
-    r.PetName = QStringLiteral("ぽこ");
-    r.TYPE = QStringLiteral("なし");
-    r.MODEL = QStringLiteral("ぴこにゃん");
-    r.POWER = 10;
-    r.DEFENSE = 10;
-    r.SPEED = 10;
-    r.LUCK = 10;
-    r.MAXHP = 30;
-    r.HP = 30;
-    r.MAXMP = 10;
-    r.MP = 10;
-    r.BRAIN = 10;
-    r.HAPPY = 70;
-    r.MANPUKU = 60;
+    Game save(folder, ports());
     // Saved now, so that the program finds no absence when it starts.
     m_clock.setNow(QDateTime::currentDateTime());
-    const QString now = save.nowText();
-    r.LASTTIME = now;
-    r.START = now;
+    PetRecord& r = save.rec;
+    pets::healthy(r, save.nowText());
     r.Titles[9] = 10; // the swimming button
     save.mainForm.PrpWindowMode = 0;
     save.mainForm.currentLayout = 0;

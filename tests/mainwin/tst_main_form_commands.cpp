@@ -92,8 +92,9 @@ void TestMainFormCommands::servingPausesTheClock()
 {
     TestGame t;
     ServingWindows windows;
-    Game game(
-        t.dir.path(), Ports { &t.boxes, &t.random, &t.clock, &t.shell, &t.power, &t.instance, &windows });
+    Ports ports = t.ports();
+    ports.windows = &windows;
+    Game game(t.dir.path(), ports);
     game.mainForm.CountTime = true;
     game.mainForm.Timer1 = true;
     game.rec.HAPPY = 150;

@@ -1,6 +1,7 @@
 // The main window's rules without a window: the game clock, the picture tick, the bars, the layouts.
 #include "core/utilities.h"
 #include "mainwin/main_form_logic.h"
+#include "pet_fixture.h"
 #include "record/save_file.h"
 #include "test_game.h"
 
@@ -8,20 +9,6 @@
 #include <QTest>
 
 using namespace rivod;
-
-namespace {
-void livePet(PetRecord& r)
-{
-    r.PetName = QStringLiteral("ミルク");
-    r.START = QStringLiteral("2003/05/12 09:00:00");
-    r.MAXHP = 30;
-    r.HP = 30;
-    r.MAXMP = 30;
-    r.MP = 30;
-    r.HAPPY = 50;
-    r.MANPUKU = 90;
-}
-} // namespace
 
 class TestMainFormLogic : public QObject
 {
@@ -32,7 +19,7 @@ private slots:
     void minuteTurnsOnTheTwentiethTick()
     {
         TestGame t(FakeRandom::Free);
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->rec.SEC = 18;
         t.game->rec.MIN = 59;
         mainform::CountTime_Timer(*t.game);
@@ -46,7 +33,7 @@ private slots:
     void periodicStepRunsAtTwenty()
     {
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->rec.EVENT = 19;
         t.game->rec.ImageNo = 11;
         // The 1-in-5 draw hits; no activity is chosen (0), the condition drifts with its own draws
@@ -65,7 +52,7 @@ private slots:
     void eventCountsOnlyOnAHit()
     {
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.random.expect(1, 5, 2);
         mainform::CountTime_Timer(*t.game);
         QCOMPARE(int(t.game->rec.EVENT), 0);
@@ -89,7 +76,7 @@ private slots:
         QFETCH(int, bar);
         QFETCH(int, image);
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->rec.HP = hp;
         t.game->rec.ImageNo = 5;
         QVERIFY(mainform::ChangeSlidebar(*t.game));
@@ -102,7 +89,7 @@ private slots:
     void pictureTickSwapsFramesAndFindsDeath()
     {
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->mainForm.Image1 = QStringLiteral("a.bmp");
         t.game->mainForm.Image2 = QStringLiteral("b.bmp");
         mainform::Timer1_Timer(*t.game);
@@ -188,14 +175,14 @@ private slots:
     void closingSavesOnlyALivingPet()
     {
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->mainForm.PrpMainForm = true;
         mainform::Form_QueryUnload(*t.game);
         QVERIFY(QFile::exists(t.file("user.ini")));
         QVERIFY(!t.game->mainForm.PrpMainForm);
 
         TestGame dead;
-        livePet(dead.game->rec);
+        pets::newborn(dead.game->rec);
         dead.game->rec.HP = 0;
         mainform::Form_QueryUnload(*dead.game);
         QVERIFY(!QFile::exists(dead.file("user.ini")));
@@ -204,7 +191,7 @@ private slots:
     void clockPauses()
     {
         TestGame t;
-        livePet(t.game->rec);
+        pets::newborn(t.game->rec);
         t.game->mainForm.loaded = true;
         mdlMain::ActiveMipoMain(*t.game, false);
         QVERIFY(!t.game->mainForm.CountTime && !t.game->mainForm.Timer1);

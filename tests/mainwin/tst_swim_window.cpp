@@ -3,6 +3,7 @@
 #include "mainwin/main_form_logic.h"
 #include "sim/window_movement.h"
 #include "desktop_test_game.h"
+#include "pet_fixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,8 +25,7 @@ private:
     {
         Shown()
         {
-            game.rec.MAXHP = 30;
-            game.rec.HP = 30;
+            pets::newborn(game.rec);
             game.mainForm.PrpWindowMode = 2;
             game.mainForm.left = 1500;
             game.mainForm.top = 1500;

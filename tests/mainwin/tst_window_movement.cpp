@@ -313,14 +313,8 @@ void TestWindowMovement::longSwimStaysOnScreen()
     QRandomGenerator sizes(4242);
     for (int round = 0; round < 200; ++round) {
         SeededRandom random(round);
-        Ports ports;
-        ports.boxes = &t.boxes;
+        Ports ports = t.ports();
         ports.random = &random;
-        ports.clock = &t.clock;
-        ports.shell = &t.shell;
-        ports.power = &t.power;
-        ports.instance = &t.instance;
-        ports.windows = &t.windows;
         Game game(t.dir.path(), ports);
         const QSize screen(sizes.bounded(200, 3000) * 15, sizes.bounded(150, 2000) * 15);
         t.windows.setScreenSizeTwips(screen);
@@ -372,14 +366,8 @@ void TestWindowMovement::swimStaysOnItsOwnScreen()
     QFETCH(QRect, area);
     TestGame t;
     SeededRandom random(7);
-    Ports ports;
-    ports.boxes = &t.boxes;
+    Ports ports = t.ports();
     ports.random = &random;
-    ports.clock = &t.clock;
-    ports.shell = &t.shell;
-    ports.power = &t.power;
-    ports.instance = &t.instance;
-    ports.windows = &t.windows;
     Game game(t.dir.path(), ports);
     const QRect twips(area.topLeft() * 15, area.size() * 15);
     t.windows.setScreenAreaTwips(twips);

@@ -2,6 +2,7 @@
 // it is never written through; links that stay inside the folder work as files.
 #include "core/error_handler.h"
 #include "lang/word_file.h"
+#include "pet_fixture.h"
 #include "record/save_file.h"
 #include "record/title_and_dead_files.h"
 #include "test_game.h"
@@ -41,8 +42,8 @@ private slots:
         QTest::newRow("user.ini") << "user.ini" << false;
         QTest::newRow("title.ini") << "title.ini" << false;
         QTest::newRow("dead.ini") << "dead.ini" << false;
-        QTest::newRow("word file") << "ポチ.dat" << false;
-        QTest::newRow("word file, dangling") << "ポチ.dat" << true;
+        QTest::newRow("word file") << "ミルク.dat" << false;
+        QTest::newRow("word file, dangling") << "ミルク.dat" << true;
         QTest::newRow("error log") << "MipoError.log" << false;
         QTest::newRow("error log, dangling") << "MipoError.log" << true;
         QTest::newRow("user.ini, dangling") << "user.ini" << true;
@@ -59,8 +60,7 @@ private slots:
             writeBytes(outside, kOutside);
         QVERIFY(QFile::link(outside, t.file(file)));
         PetRecord& r = t.game->rec;
-        r.Name = QStringLiteral("たろう");
-        r.PetName = QStringLiteral("ポチ");
+        pets::named(r);
         r.Sex = QStringLiteral("♂");
         r.START = QStringLiteral("2003/05/01 10:00:00");
 

@@ -1,6 +1,7 @@
 // Run by hand: a funeral writing its record into a dead.ini of 100,000 dead pets, and the hall
 // of fame opening it and turning pages. Prints the times; asserts nothing about them.
 #include "records_files.h"
+#include "pet_fixture.h"
 #include "test_game.h"
 
 #include "record/ini_file.h"
@@ -62,8 +63,7 @@ int main(int argc, char** argv)
     writeFileBytes(t.file(QStringLiteral("dead.ini")), dead);
     std::printf("dead.ini of %d pets, %lld bytes\n", pets, static_cast<long long>(dead.size()));
     PetRecord& r = t.game->rec;
-    r.Name = QStringLiteral("たろう");
-    r.PetName = QStringLiteral("ミルク");
+    pets::named(r);
     r.START = QStringLiteral("2003/05/01 10:00:00");
 
     Stopwatch timer;

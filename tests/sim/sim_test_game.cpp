@@ -1,5 +1,7 @@
 #include "sim_test_game.h"
 
+#include "pet_fixture.h"
+
 #include <QFile>
 
 #include <map>
@@ -23,27 +25,7 @@ qint32 QuietLifeEventsRandom::between(qint32 lo, qint32 hi)
 SimGame::SimGame()
     : game(dir.path(), Ports{&boxes, &quietRandom, &clock, &shell, &power, &instance, &windows})
 {
-    PetRecord& r = game.rec;
-    r.Name = QStringLiteral("太郎");
-    r.PetName = QStringLiteral("ぽち");
-    r.Sex = QStringLiteral("♂");
-    r.Type = QStringLiteral("ふつう");
-    r.MODEL = QStringLiteral("ぴこにゃん");
-    r.START = game.nowText();
-    r.LASTTIME = game.nowText();
-    r.POWER = 50;
-    r.DEFENSE = 50;
-    r.SPEED = 50;
-    r.LUCK = 50;
-    r.MAXHP = 100;
-    r.HP = 100;
-    r.MAXMP = 100;
-    r.MP = 100;
-    r.BRAIN = 100;
-    r.HAPPY = 50;
-    r.MANPUKU = 50;
-    for (Int16* p : {&r.OTAKU, &r.SUKEBE, &r.UTAGURIA, &r.YANTYA, &r.WILD, &r.MAJIME, &r.AMAENBOU, &r.NAMAKEMONO})
-        *p = 50;
+    pets::healthy(game.rec, game.nowText());
 }
 
 QString SimGame::errorLog() const

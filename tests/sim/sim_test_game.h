@@ -56,7 +56,7 @@ private:
     int m_lifeEventDraws = 0;
 };
 
-// A game with a healthy middle-aged record, fake ports and its own application directory.
+// A game with the healthy middle-aged pet (pets::healthy), fake ports and its own application directory.
 struct SimGame
 {
     SimGame();

@@ -2,6 +2,7 @@
 // and the pranks.
 #include "fake_windows.h"
 #include "lang/word_file.h"
+#include "pet_fixture.h"
 #include "record/save_file.h"
 #include "sim/life_events.h"
 #include "test_game.h"
@@ -66,23 +67,7 @@ struct EventGame
         boxes.clock = &clock;
         power.saveFile = userIniPath(game);
         windows.setGame(&game);
-        PetRecord& r = game.rec;
-        r.Name = QStringLiteral("太郎");
-        r.PetName = QStringLiteral("ぽち");
-        r.Sex = QStringLiteral("♂");
-        r.Type = QStringLiteral("ふつう");
-        r.MODEL = QStringLiteral("ぴこにゃん");
-        r.START = game.nowText();
-        r.LASTTIME = game.nowText();
-        r.MAXHP = 100;
-        r.HP = 100;
-        r.MAXMP = 50;
-        r.MP = 50;
-        r.HAPPY = 50;
-        r.MANPUKU = 50;
-        for (Int16* p :
-            { &r.OTAKU, &r.SUKEBE, &r.UTAGURIA, &r.YANTYA, &r.WILD, &r.MAJIME, &r.AMAENBOU, &r.NAMAKEMONO })
-            *p = 50;
+        pets::healthy(game.rec, game.nowText());
     }
 
     void queue(const QVariantList& answers)

@@ -1,5 +1,6 @@
 #include "sim_test_game.h"
 
+#include "pet_fixture.h"
 #include "sim/activity_effects.h"
 #include "sim/condition.h"
 #include "sim/life_events.h"
@@ -75,10 +76,8 @@ void TestPeriodicRun::longRunKeepsTheRules()
     NoWindows windows;
     Game game(dir.path(), Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows});
     PetRecord& r = game.rec;
-    r.Name = QStringLiteral("太郎");
-    r.PetName = QStringLiteral("ぽち");
+    pets::healthy(r, QStringLiteral("2003/03/01 09:00:00"));
     r.Sex = QStringLiteral("？");
-    r.START = QStringLiteral("2003/03/01 09:00:00");
 
     QRandomGenerator scenario(7);
     auto some = [&](int lo, int hi) { return static_cast<int>(scenario.bounded(lo, hi + 1)); };

@@ -8,6 +8,7 @@
 #include "fake_random.h"
 #include "fake_shell.h"
 #include "fake_single_instance.h"
+#include "pet_fixture.h"
 
 #include <QTemporaryDir>
 
@@ -18,22 +19,20 @@ namespace rivod {
 struct DesktopTestGame
 {
     explicit DesktopTestGame(FakeRandom::Mode randomMode = FakeRandom::Strict)
-        : random(randomMode), game(dir.path(), Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows})
+        : random(randomMode), game(dir.path(), ports())
     {
         game.setImageDir(QStringLiteral(RIVOD_BUILT_IMAGE_DIR));
         windows.setGame(&game);
     }
 
-    // The pet the window tests show: ミルク of たろう, at a known place, in the full panel.
+    // The fakes and the real windows as a game's ports; a test swaps one of them to build a game of
+    // its own on the rest.
+    Ports ports() { return Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows}; }
+
+    // The pet the window tests show (pets::shown), at a known place, in the full panel.
     void setUpShownPet()
     {
-        PetRecord& r = game.rec;
-        r.PetName = QStringLiteral("ミルク");
-        r.Name = QStringLiteral("たろう");
-        r.MAXHP = 60;
-        r.HP = 45;
-        r.MANPUKU = 70;
-        r.HAPPY = 88;
+        pets::shown(game.rec);
         game.mainForm.PrpWindowMode = 0;
         game.mainForm.left = 1500;
         game.mainForm.top = 1500;

@@ -18,19 +18,14 @@ namespace rivod {
 // A game on fakes in a fresh temporary application directory.
 struct TestGame
 {
-    explicit TestGame(FakeRandom::Mode randomMode = FakeRandom::Strict) : random(randomMode)
+    explicit TestGame(FakeRandom::Mode randomMode = FakeRandom::Strict)
+        : random(randomMode), game(std::make_unique<Game>(dir.path(), ports()))
     {
-        Ports ports;
-        ports.boxes = &boxes;
-        ports.random = &random;
-        ports.clock = &clock;
-        ports.shell = &shell;
-        ports.power = &power;
-        ports.instance = &instance;
-        ports.windows = &windows;
-        game = std::make_unique<Game>(dir.path(), ports);
         windows.setGame(game.get());
     }
+
+    // The fakes as a game's ports; a test swaps one of them to build a game of its own on the rest.
+    Ports ports() { return Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows}; }
 
     QString file(const QString& name) const { return dir.filePath(name); }
 
