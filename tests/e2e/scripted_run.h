@@ -2,12 +2,14 @@
 
 // What every end-to-end test needs to run the built program in scripted mode: files as the
 // Windows program writes them, and one run with its answers, actions, draws and clock.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace e2e {
@@ -49,6 +51,37 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The base of the end-to-end test classes: each run gets a fresh home, "<name>/home" in one
+// temporary folder, so that what a run leaves beside its home stays apart from the others.
+class RunsInFreshHomes : public QObject
+{
+protected:
+    QTemporaryDir m_root;
+
+    QString home(const char* name)
+    {
+        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
+        QDir().mkpath(path);
+        return path;
+    }
+};
+
+// The environment of the program in scripted mode on home, offscreen: its answers, its
+// transcript, when it closes itself and how fast its timers run (unset when speed is empty).
+inline QProcessEnvironment scriptedEnvironment(const QString& home, const QString& answersFile,
+    const QString& transcriptFile, const QString& quitAfter, const QString& speed)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RIVOD_HOME"), home);
+    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
+    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
+    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), quitAfter);
+    if (!speed.isEmpty())
+        env.insert(QStringLiteral("RIVOD_SPEED"), speed);
+    return env;
+}
+
 struct Run
 {
     int exitCode = -1;
@@ -80,14 +113,8 @@ inline Run runScript(const QString& home, const Script& script)
     const QString randomFile = home + QStringLiteral("/../random.txt");
     QFile::remove(transcriptFile);
     writeBytes(answersFile, (script.answers.join('\n') + '\n').toUtf8());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answersFile);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcriptFile);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), script.quitAfter);
-    if (!script.speed.isEmpty())
-        env.insert(QStringLiteral("RIVOD_SPEED"), script.speed);
+    QProcessEnvironment env
+        = scriptedEnvironment(home, answersFile, transcriptFile, script.quitAfter, script.speed);
     if (!script.now.isEmpty())
         env.insert(QStringLiteral("RIVOD_NOW"), script.now);
     if (!script.desktop.isEmpty())

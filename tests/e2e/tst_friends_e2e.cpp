@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "scripted_run.h"
+#include "windows_save.h"
 
 using namespace e2e;
 
@@ -25,26 +25,11 @@ Script friendsScript()
 
 // A save as the Windows program writes it, last run at the moment the runs start, with the
 // checksum that every copy of the game accepts, so that its numbers may be changed.
-QStringList windowsSave(const QMap<QString, QString>& changes = {})
+QStringList friendsSave(QMap<QString, QString> changes = {})
 {
-    QStringList lines = {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-            "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-            "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-            "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-            "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
-            "[TIME]", "START=2026/12/01 10:00:00", "LASTTIME=2026/12/24 21:30:00",
-            "SEC=5", "MIN=10", "HOUR=3",
-            "[POSITION]", "Left=1500", "Top=1500", "Mode=True",
-            "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0",
-            "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-            "[ONTYPE]", "TYPE=5",
-            "[PASSWORD]", "PASSCODE2=0713"};
-    for (QString& line : lines) {
-        const QString key = line.section(QLatin1Char('='), 0, 0);
-        if (line.contains(QLatin1Char('=')) && changes.contains(key))
-            line = key + QLatin1Char('=') + changes.value(key);
-    }
-    return lines;
+    if (!changes.contains("PASSCODE2"))
+        changes.insert("PASSCODE2", "0713");
+    return windowsSave(QStringLiteral("2026/12/24 21:30:00"), changes);
 }
 
 // The message boxes' texts, in order.
@@ -61,9 +46,7 @@ QStringList naughtySave(QMap<QString, QString> changes = {})
 {
     changes.insert("YANTYA", "80");
     changes.insert("EVENT", "19");
-    QStringList lines = windowsSave(changes);
-    lines[lines.indexOf("[ONTYPE]") + 1] = "TYPE=4";
-    return lines;
+    return withActivity(friendsSave(changes), "4");
 }
 
 // The draws that make the next tick's periodic step start the street fight.
@@ -74,17 +57,9 @@ QStringList streetFightDraws()
 
 } // namespace
 
-class TestFriendsE2e : public QObject
+class TestFriendsE2e : public RunsInFreshHomes
 {
     Q_OBJECT
-
-    QTemporaryDir m_root;
-    QString home(const char* name)
-    {
-        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
-        QDir().mkpath(path);
-        return path;
-    }
 
 private slots:
     // From the status window to a friend's clone on the desktop: its profile, its words and a
@@ -94,7 +69,7 @@ private slots:
         const QString h = home("friend");
         const QString desktop = m_root.filePath("friend/desktop");
         QDir().mkpath(desktop);
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(friendsSave()));
         writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("悪口", "へなちょこ"));
         const QByteArray theirWords = wordRecord("悪口", "すかぽんたん") + wordRecord("誉め言葉", "えらいぞ");
         writeBytes(desktop + QStringLiteral("/じろう.mpo"),

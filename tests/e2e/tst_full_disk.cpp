@@ -2,7 +2,9 @@
 // as it was or holds a complete save with its checksum, and the next start on a freed disk is the
 // owner's pet, unpunished. The disk is a small tmpfs mounted for the test (root only); elsewhere
 // a file size limit on the program makes its writes fail in the same way.
+#include "next_start_check.h"
 #include "scripted_run.h"
+#include "windows_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,25 +23,11 @@
 
 namespace {
 
+using e2e::kWindowsTitles;
+using e2e::nextStartProblem;
 using e2e::readBytes;
 using e2e::windowsFile;
 using e2e::writeBytes;
-
-// A save as the Windows program writes it (checksums 84A and 3CE), last run just now.
-QStringList windowsSave()
-{
-    return { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-        "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-        "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-        "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-        "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
-        "START=2026/12/01 10:00:00",
-        "LASTTIME=" + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")), "SEC=5",
-        "MIN=10", "HOUR=3", "[POSITION]", "Left=1500", "Top=1500", "Mode=True", "[COUNT]", "EVENT=3",
-        "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0",
-        "KINDAN=0", "BATTLE=0", "BATTLEWIN=0", "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" };
-}
-const QStringList kWindowsTitles = { "[TYPE]", "OTAKU=1", "[PASSWORD]", "PASSCODE2=3CE" };
 
 // A tmpfs of a few pages mounted on a folder while it lives, and filler files beside the home
 // that take its space.
@@ -129,14 +117,8 @@ Run runGame(const QString& home, const QString& scratch, qint64 fileLimit = 0)
     QFile::remove(transcript);
     writeBytes(answers, QByteArray());
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIVOD_HOME"), home);
-    env.insert(QStringLiteral("RIVOD_ANSWERS"), answers);
-    env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcript);
-    env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("1.5"));
-    env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("100"));
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(
+        e2e::scriptedEnvironment(home, answers, transcript, QStringLiteral("1.5"), QStringLiteral("100")));
     if (fileLimit > 0) {
         game.setChildProcessModifier([fileLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -167,18 +149,6 @@ int saveNumber(const QString& home, const char* file, const char* key, int offse
     return (bytes.mid(start, bytes.indexOf('\r', start) - start).toInt() - offset) % 40;
 }
 
-// save_loop on home: empty when the save loads with no punishment and no new registration.
-QString nextStartProblem(const QString& home)
-{
-    QProcess check;
-    check.start(QStringLiteral(RIVOD_SAVE_LOOP), { home, QStringLiteral("--once") });
-    if (!check.waitForFinished(60000))
-        return QStringLiteral("the check did not end");
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
-        return QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()).trimmed();
-    return QString();
-}
-
 } // namespace
 
 class TestFullDisk : public QObject
@@ -196,8 +166,7 @@ class TestFullDisk : public QObject
         disk = std::make_unique<SmallDisk>(mountPoint);
         const QString home = mountPoint + QStringLiteral("/home");
         QDir().mkpath(home);
-        writeBytes(home + QStringLiteral("/user.ini"), windowsFile(windowsSave()));
-        writeBytes(home + QStringLiteral("/title.ini"), windowsFile(kWindowsTitles));
+        e2e::writeWindowsSave(home);
         return home;
     }
 
@@ -298,7 +267,7 @@ private slots:
             const QString problem = nextStartProblem(home);
             QVERIFY2(
                 problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round + 1).arg(problem)));
-            QCOMPARE(QDir(home).entryList({ "*.ini.??????" }, QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(e2e::leftovers(home), QStringList());
         }
         qInfo(
             "%d rounds, %d of them ended with user.ini from a later save than title.ini", kRounds, partSaved);

@@ -1,7 +1,9 @@
 // A pet killed around its saves: whenever the program dies, by SIGKILL at any moment of a save,
 // the next start finds a complete save whose checksums pass. No owner is punished for a crash,
 // and none is asked to register again.
+#include "next_start_check.h"
 #include "scripted_run.h"
+#include "windows_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,48 +17,9 @@
 
 namespace {
 
-using e2e::windowsFile;
+using e2e::leftovers;
+using e2e::nextStartProblem;
 using e2e::writeBytes;
-
-// A save as the Windows program writes it; its stats sum 445 gives the checksum 84A, its titles
-// sum 1 the checksum 3CE.
-QStringList windowsSave(const QString& lastRun)
-{
-    return { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-        "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-        "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-        "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-        "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
-        "START=2026/12/01 10:00:00", "LASTTIME=" + lastRun, "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
-        "Left=1500", "Top=1500", "Mode=True", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0",
-        "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0",
-        "BATTLEWIN=0", "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=84A" };
-}
-const QStringList kWindowsTitles = { "[TYPE]", "OTAKU=1", "[PASSWORD]", "PASSCODE2=3CE" };
-
-QString nowText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-}
-
-// Temporary files of a save: "<name>.XXXXXX".
-QStringList leftovers(const QString& home)
-{
-    return QDir(home).entryList({ "*.ini.??????" }, QDir::Files | QDir::Hidden);
-}
-
-// The next start as save_loop makes it: empty when the save loads with no punishment and no new
-// registration, else what went wrong.
-QString nextStartProblem(const QString& home)
-{
-    QProcess check;
-    check.start(QStringLiteral(RIVOD_SAVE_LOOP), { home, QStringLiteral("--once") });
-    if (!check.waitForFinished(60000))
-        return QStringLiteral("the check did not end");
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
-        return QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()).trimmed();
-    return QString();
-}
 
 void sleepMicroseconds(int us)
 {
@@ -75,8 +38,7 @@ class TestKilledSaves : public QObject
     {
         const QString home = m_root.filePath(name);
         QDir().mkpath(home);
-        writeBytes(home + QStringLiteral("/user.ini"), windowsFile(windowsSave(nowText())));
-        writeBytes(home + QStringLiteral("/title.ini"), windowsFile(kWindowsTitles));
+        e2e::writeWindowsSave(home);
         return home;
     }
 
@@ -125,14 +87,8 @@ private slots:
         for (int kill = 0; kill < kKills; ++kill) {
             QFile::remove(transcript);
             QProcess game;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            env.insert(QStringLiteral("RIVOD_HOME"), home);
-            env.insert(QStringLiteral("RIVOD_ANSWERS"), answers);
-            env.insert(QStringLiteral("RIVOD_TRANSCRIPT"), transcript);
-            env.insert(QStringLiteral("RIVOD_QUIT_AFTER"), QStringLiteral("0.1"));
-            env.insert(QStringLiteral("RIVOD_SPEED"), QStringLiteral("1000"));
-            game.setProcessEnvironment(env);
+            game.setProcessEnvironment(e2e::scriptedEnvironment(
+                home, answers, transcript, QStringLiteral("0.1"), QStringLiteral("1000")));
             game.start(QStringLiteral(RIVOD_BINARY), {});
             QVERIFY(game.waitForStarted());
             // The closing save follows the main window's showing; the kill lands before, in or

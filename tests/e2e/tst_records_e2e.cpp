@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "scripted_run.h"
+#include "windows_save.h"
 
 using namespace e2e;
 
@@ -26,18 +26,11 @@ Script recordsScript()
     return script;
 }
 
-// A save as the Windows program writes it, last run at kNow so no absence is replayed.
-QStringList windowsSave(int hp = 45)
+// A save as the Windows program writes it, last run at kNow so no absence is replayed, with the
+// check code every copy of the game accepts.
+QStringList recordsSave(int hp = 45)
 {
-    return { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-        "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-        "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-        "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=" + QString::number(hp), "MP=40", "CONDITION=2",
-        "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
-        "START=2026/12/01 10:00:00", "LASTTIME=" + kNow, "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
-        "Left=1500", "Top=1500", "Mode=0", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4",
-        "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-        "[ONTYPE]", "TYPE=5", "[PASSWORD]", "PASSCODE2=0713" };
+    return windowsSave(kNow, { { "HP", QString::number(hp) }, { "Mode", "0" }, { "PASSCODE2", "0713" } });
 }
 
 // Two words of the pet: 60-byte records, meaning then word, space padded.
@@ -51,17 +44,9 @@ QByteArray twoWords()
 
 } // namespace
 
-class TestRecordsEndToEnd : public QObject
+class TestRecordsEndToEnd : public RunsInFreshHomes
 {
     Q_OBJECT
-
-    QTemporaryDir m_root;
-    QString home(const char* name)
-    {
-        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
-        QDir().mkpath(path);
-        return path;
-    }
 
 private slots:
     // The owner opens the status window, reads it and exports a clone to a desktop folder that
@@ -70,7 +55,7 @@ private slots:
     {
         const QString h = home("status");
         const QString desktop = m_root.filePath(QStringLiteral("status/Desktop"));
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(recordsSave()));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
         Script script = recordsScript();
         script.desktop = desktop;
@@ -127,7 +112,7 @@ private slots:
     void funeralAndHallOfFame()
     {
         const QString h = home("funeral");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(0)));
+        writeBytes(h + "/user.ini", windowsFile(recordsSave(0)));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
         Script script = recordsScript();
         script.speed = QStringLiteral("50");
@@ -160,7 +145,7 @@ private slots:
         const QString next = home("hall");
         QFile::copy(h + "/dead.ini", next + "/dead.ini");
         QFile::copy(h + "/title.ini", next + "/title.ini");
-        QStringList save = windowsSave();
+        QStringList save = recordsSave();
         save.replaceInStrings(QStringLiteral("PetName=ミルク"), QStringLiteral("PetName=ココア"));
         writeBytes(next + "/user.ini", windowsFile(save));
         Script visit = recordsScript();
@@ -196,7 +181,7 @@ private slots:
     void funeralClosedEarly()
     {
         const QString h = home("early");
-        QStringList save = windowsSave(0);
+        QStringList save = recordsSave(0);
         writeBytes(h + "/user.ini", windowsFile(save));
         writeBytes(h + QStringLiteral("/ミルク.dat"), twoWords());
         writeBytes(h + QStringLiteral("/ミルクの遺言12月24日没.dat"), "an earlier pet of the same name");

@@ -3,31 +3,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "scripted_run.h"
+#include "windows_save.h"
 
 using namespace e2e;
 
 namespace {
-
-// A save as the Windows program writes it; its stats sum 445 gives the checksum 84A.
-QStringList windowsSave(const QString& passcode = QStringLiteral("84A"))
-{
-    return {"[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20", "Type=ふつうのひと",
-            "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16", "MAJIME=19",
-            "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20", "DEFENSE=18",
-            "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2", "BRAIN=19",
-            "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん",
-            "[TIME]", "START=2026/12/01 10:00:00", "LASTTIME=" + QDateTime::currentDateTime().toString("yyyy/MM/dd HH:mm:ss"),
-            "SEC=5", "MIN=10", "HOUR=3",
-            "[POSITION]", "Left=1500", "Top=1500", "Mode=True",
-            "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0", "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0",
-            "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0", "BATTLEWIN=0",
-            "[ONTYPE]", "TYPE=5",
-            "[PASSWORD]", "PASSCODE2=" + passcode};
-}
 
 Run runGame(const QString& home, const QStringList& answers, const QString& quitAfter = QStringLiteral("2"),
             const QString& speed = QString())
@@ -39,29 +22,11 @@ Run runGame(const QString& home, const QStringList& answers, const QString& quit
     return runScript(home, script);
 }
 
-// A save whose last run ended at the given moment: no absence to replay.
-QStringList windowsSaveLastRunAt(const QString& moment)
-{
-    QStringList lines = windowsSave();
-    for (QString& line : lines)
-        if (line.startsWith(QLatin1String("LASTTIME=")))
-            line = QStringLiteral("LASTTIME=") + moment;
-    return lines;
-}
-
 } // namespace
 
-class TestScriptedRuns : public QObject
+class TestScriptedRuns : public RunsInFreshHomes
 {
     Q_OBJECT
-
-    QTemporaryDir m_root;
-    QString home(const char* name)
-    {
-        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
-        QDir().mkpath(path);
-        return path;
-    }
 
 private slots:
     void firstStartClosedWithoutRegistering()
@@ -81,7 +46,7 @@ private slots:
     void windowsSaveLivesAndIsSavedBack()
     {
         const QString h = home("windows");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(nowText())));
         const Run run = runGame(h, {});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.transcript.contains("window\tfrmMipoMain\tshown"));
@@ -107,7 +72,7 @@ private slots:
     void editedSaveIsPunished()
     {
         const QString h = home("edited");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(QStringLiteral("999"))));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(nowText(), {{"PASSCODE2", "999"}})));
         const Run run = runGame(h, {"OK", "OK", "24", "OK", "<cancel>", "OK", "OK", "ス", "OK", "No", "OK", "Yes",
                                     "OK", "No", "OK"});
         QCOMPARE(run.exitCode, 0);
@@ -127,7 +92,7 @@ private slots:
     void secondCopyOnTheSameHomeOnlySaysSo()
     {
         const QString h = home("twice");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(nowText())));
         QProcess first;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -145,7 +110,7 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         // Another home is another game.
         const QString other = home("other");
-        writeBytes(other + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(other + "/user.ini", windowsFile(windowsSave(nowText())));
         QVERIFY(runGame(other, {}).transcript.contains("window\tfrmMipoMain\tshown"));
     }
 
@@ -208,7 +173,7 @@ private slots:
     void mainWindowDrivenByActions()
     {
         const QString h = home("actions-main");
-        writeBytes(h + "/user.ini", windowsFile(windowsSaveLastRunAt("2026/12/24 21:30:00")));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave("2026/12/24 21:30:00")));
         Script script;
         script.now = QStringLiteral("2026/12/24 21:30:00");
         script.quitAfter = QStringLiteral("6");
@@ -255,7 +220,7 @@ private slots:
     void badScriptsEndNormally()
     {
         const QString h = home("actions-bad");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(nowText())));
         Script script;
         script.now = QStringLiteral("2026/02/30 10:00:00");
         script.quitAfter = QStringLiteral("25");
@@ -292,7 +257,7 @@ private slots:
     void fastClockKeepsTheRules()
     {
         const QString h = home("fast");
-        writeBytes(h + "/user.ini", windowsFile(windowsSave()));
+        writeBytes(h + "/user.ini", windowsFile(windowsSave(nowText())));
         const Run run = runGame(h, QStringList(200, QStringLiteral("OK")), QStringLiteral("4"), QStringLiteral("200"));
         QCOMPARE(run.exitCode, 0);
         const QString saved = fromCp932(readBytes(h + "/user.ini"));

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "scripted_run.h"
+#include "windows_save.h"
 
 using namespace e2e;
 
@@ -22,22 +22,10 @@ Script wordsScript()
 
 // A save as the Windows program writes it (checksum 84A), last run at the given moment, with the
 // given activity code and its step counter.
-QStringList windowsSave(
+QStringList saveInActivity(
     const QString& lastRun, const QString& activity, const QString& counterKey, int counter)
 {
-    QStringList lines = { "[PROFILE]", "Name=たろう", "Mail=taro@example.jp", "Sex=♂", "Age=20",
-        "Type=ふつうのひと", "[PETPROFILE]", "OTAKU=20", "SUKEBE=18", "UTAGURIA=17", "YANTYA=22", "WILD=16",
-        "MAJIME=19", "AMAENBOU=21", "NAMAKEMONO=15", "TYPE=やんちゃ", "PetName=ミルク", "POWER=20",
-        "DEFENSE=18", "SPEED=17", "LUCK=16", "MAXHP=50", "MAXMP=40", "HP=45", "MP=40", "CONDITION=2",
-        "BRAIN=19", "VER=1.52", "MANPUKU=80", "HAPPY=90", "ALCOHOL=0", "JUNK=0", "MODEL=ぴこにゃん", "[TIME]",
-        "START=2026/12/01 10:00:00", "LASTTIME=" + lastRun, "SEC=5", "MIN=10", "HOUR=3", "[POSITION]",
-        "Left=1500", "Top=1500", "Mode=True", "[COUNT]", "EVENT=3", "TYPEo=0", "TYPEs=0", "TYPEu=0",
-        "TYPEy=4", "TYPEw=2", "TYPEm=0", "TYPEa=0", "TYPEn=0", "JUNK=0", "KINDAN=0", "BATTLE=0",
-        "BATTLEWIN=0", "[ONTYPE]", "TYPE=" + activity, "[PASSWORD]", "PASSCODE2=84A" };
-    for (QString& line : lines)
-        if (line.startsWith(counterKey + "="))
-            line = counterKey + "=" + QString::number(counter);
-    return lines;
+    return withActivity(windowsSave(lastRun, { { counterKey, QString::number(counter) } }), activity);
 }
 
 // Titles that show the lesson button (ten of MONOSHIRI); the check code every copy accepts.
@@ -48,18 +36,9 @@ QStringList titlesWithLessonButton()
 
 } // namespace
 
-class TestWordsE2E : public QObject
+class TestWordsE2E : public RunsInFreshHomes
 {
     Q_OBJECT
-
-    QTemporaryDir m_root;
-    QString home(const char* name)
-    {
-        const QString path = m_root.filePath(QString::fromLatin1(name) + QStringLiteral("/home"));
-        QDir().mkpath(path);
-        return path;
-    }
-    static QString nowText() { return QDateTime::currentDateTime().toString("yyyy/MM/dd HH:mm:ss"); }
 
 private slots:
     // The owner presses "言葉を教えてあげる。", picks the meaning and types the word; the word file
@@ -68,7 +47,7 @@ private slots:
     {
         const QString h = home("lesson");
         const QString now = nowText();
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        writeBytes(h + "/user.ini", windowsFile(saveInActivity(now, "4", "TYPEy", 4)));
         writeBytes(h + "/title.ini", windowsFile(titlesWithLessonButton()));
         Script script = wordsScript();
         script.now = now;
@@ -101,7 +80,7 @@ private slots:
     {
         const QString h = home("speech");
         const QString now = nowText();
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        writeBytes(h + "/user.ini", windowsFile(saveInActivity(now, "4", "TYPEy", 4)));
         writeBytes(h + QStringLiteral("/ミルク.dat"), wordRecord("流行言葉", "ちょべりば"));
         Script script = wordsScript();
         script.now = now;
@@ -121,7 +100,7 @@ private slots:
     {
         const QString h = home("editor");
         const QString now = nowText();
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "4", "TYPEy", 4)));
+        writeBytes(h + "/user.ini", windowsFile(saveInActivity(now, "4", "TYPEy", 4)));
         const QByteArray insult = QByteArray("\x88\xab\x8c\xfb", 4) + QByteArray(16, '\0') + cp932("のろま")
             + QByteArray(34, '\0');
         writeBytes(h + QStringLiteral("/ミルク.dat"),
@@ -163,7 +142,7 @@ private slots:
     {
         const QString h = home("unanswered");
         const QString now = nowText();
-        writeBytes(h + "/user.ini", windowsFile(windowsSave(now, "1", "TYPEo", 3)));
+        writeBytes(h + "/user.ini", windowsFile(saveInActivity(now, "1", "TYPEo", 3)));
         Script script = wordsScript();
         script.now = now;
         script.speed = QStringLiteral("200");
