@@ -32,11 +32,12 @@ std::optional<DroppedFile> takeDroppedFile(Game& game, const DroppedData& drop, 
     const QString extension = dropped.fileName().contains(QLatin1Char('.')) ? dropped.suffix() : QString();
     const QString wanted = pattern.right(3);
     if (extension != wanted) {
-        say(game, QStringLiteral("ドロップされたファイルの拡張子は『") + extension + QStringLiteral("』で、指定されている『") +
-                      wanted + QStringLiteral("』とは異なります。"));
+        say(game,
+            QStringLiteral("ドロップされたファイルの拡張子は『") + extension
+                + QStringLiteral("』で、指定されている『") + wanted + QStringLiteral("』とは異なります。"));
         return std::nullopt;
     }
-    return DroppedFile{QDir::cleanPath(dropped.absolutePath()), dropped.fileName(), extension};
+    return DroppedFile { QDir::cleanPath(dropped.absolutePath()), dropped.fileName(), extension };
 }
 
 } // namespace rivod

@@ -10,7 +10,8 @@
 
 namespace rivod {
 
-FileChoosingLists buildFileChoosingLists(QWidget* parent, const QString& pattern, const FileChoosingTips& tips)
+FileChoosingLists buildFileChoosingLists(
+    QWidget* parent, const QString& pattern, const FileChoosingTips& tips)
 {
     FileChoosingLists lists;
     lists.Drive1 = named(new DriveList(parent), QStringLiteral("Drive1"), tips.drives);

@@ -40,6 +40,7 @@ struct FileChoosingLists
 };
 
 // Makes the three lists in parent, joined to each other, the file list showing pattern's files.
-FileChoosingLists buildFileChoosingLists(QWidget* parent, const QString& pattern, const FileChoosingTips& tips);
+FileChoosingLists buildFileChoosingLists(
+    QWidget* parent, const QString& pattern, const FileChoosingTips& tips);
 
 } // namespace rivod
