@@ -40,16 +40,7 @@ struct Arena
 {
     Arena()
     {
-        PetRecord& r = g.game->rec;
-        pets::named(r);
-        r.MODEL = QStringLiteral("ぴこにゃん");
-        r.POWER = 50;
-        r.DEFENSE = 10;
-        r.SPEED = 30;
-        r.MAXHP = 90;
-        r.HP = 80;
-        r.MAXMP = 50;
-        r.MP = 40;
+        pets::fighter(g.game->rec);
         setup.petname = QStringLiteral("ポコ");
         setup.maxhp = 100;
         setup.hp = 100;

@@ -18,13 +18,7 @@ struct Browser
 {
     Browser()
     {
-        PetRecord& r = g.game->rec;
-        pets::named(r);
-        r.MODEL = QStringLiteral("ぴこにゃん");
-        r.VER = 1.5f;
-        r.TYPE = QStringLiteral("オタク");
-        r.MAXHP = 90;
-        r.HP = 80;
+        pets::fighter(g.game->rec);
         QDir(g.dir.path()).mkdir(QStringLiteral("friends"));
         friends = g.file(QStringLiteral("friends"));
         form.folder = friends;

@@ -23,9 +23,16 @@ qint32 QuietLifeEventsRandom::between(qint32 lo, qint32 hi)
 }
 
 SimGame::SimGame()
-    : game(dir.path(), Ports{&boxes, &quietRandom, &clock, &shell, &power, &instance, &windows})
+    : game(dir.path(), quietPorts())
 {
     pets::healthy(game.rec, game.nowText());
+}
+
+Ports SimGame::quietPorts()
+{
+    Ports ports = portsWith(&windows);
+    ports.random = &quietRandom;
+    return ports;
 }
 
 QString SimGame::errorLog() const

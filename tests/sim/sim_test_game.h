@@ -1,15 +1,9 @@
 #pragma once
 
 #include "core/game.h"
-#include "fake_clock.h"
-#include "fake_message_boxes.h"
-#include "fake_power.h"
-#include "fake_random.h"
-#include "fake_shell.h"
-#include "fake_single_instance.h"
+#include "fake_ports.h"
 #include "ui/windows_port.h"
 
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <array>
@@ -57,23 +51,20 @@ private:
 };
 
 // A game with the healthy middle-aged pet (pets::healthy), fake ports and its own application directory.
-struct SimGame
+struct SimGame : FakePorts
 {
     SimGame();
 
-    QTemporaryDir dir;
-    FakeMessageBoxes boxes;
-    FakeRandom random;
     QuietLifeEventsRandom quietRandom{random};
-    FakeClock clock;
-    FakeShell shell;
-    FakePower power;
-    FakeSingleInstance instance;
     NoWindows windows;
     Game game;
 
     // The error log's text, empty when nothing was reported.
     QString errorLog() const;
+
+private:
+    // The fakes and no windows, the draws of the life events answered so that nothing happens.
+    Ports quietPorts();
 };
 
 // Draws as (lo, hi, result) triples.

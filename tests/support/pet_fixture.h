@@ -37,6 +37,23 @@ inline void newborn(PetRecord& r)
     r.MANPUKU = 90;
 }
 
+// ミルク as she meets friends and fights them: a ぴこにゃん of the オタク kind, middling in strength,
+// her HP and MP a little below full.
+inline void fighter(PetRecord& r)
+{
+    named(r);
+    r.MODEL = QStringLiteral("ぴこにゃん");
+    r.TYPE = QStringLiteral("オタク");
+    r.VER = 1.5f;
+    r.POWER = 50;
+    r.DEFENSE = 10;
+    r.SPEED = 30;
+    r.MAXHP = 90;
+    r.HP = 80;
+    r.MAXMP = 50;
+    r.MP = 40;
+}
+
 // ぽち of 太郎, the healthy middle-aged pet of the simulation: every stat and personality point
 // halfway, HP and MP full at 100, born and last seen at start (the game's date-time text).
 inline void healthy(PetRecord& r, const QString& start)
