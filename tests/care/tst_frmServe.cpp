@@ -10,12 +10,8 @@
 #include "care/frmServe.h"
 #include "care/potions_and_poisons.h"
 #include "care/serve_window_opener.h"
-#include "fake_clock.h"
-#include "fake_message_boxes.h"
-#include "fake_power.h"
-#include "fake_random.h"
-#include "fake_shell.h"
-#include "fake_single_instance.h"
+#include "fake_ports.h"
+#include "pet_fixture.h"
 #include "ui/drive_list.h"
 #include "ui/file_list.h"
 #include "ui/folder_list.h"
@@ -28,7 +24,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -39,17 +34,16 @@ using namespace rivod;
 
 namespace {
 
-// A game on fake ports with the real windows and a folder of recipe files.
-struct ServeFixture
+// A game on fake ports with the real windows and a folder of recipe files; its message boxes are
+// watched ones.
+struct ServeFixture : FakePorts
 {
-    ServeFixture()
-        : random(FakeRandom::Free), game(dir.path(), Ports{&boxes, &random, &clock, &shell, &power, &instance, &windows})
+    ServeFixture() : FakePorts(FakeRandom::Free), game(dir.path(), watchedPorts())
     {
         game.setImageDir(QStringLiteral(RIVOD_BUILT_IMAGE_DIR));
         windows.setGame(&game);
         PetRecord& r = game.rec;
-        r.PetName = QStringLiteral("ミルク");
-        r.Name = QStringLiteral("たろう");
+        pets::named(r);
         r.MAXHP = 100;
         r.HP = 100;
         r.MAXMP = 100;
@@ -64,13 +58,15 @@ struct ServeFixture
         writeFileBytes(recipes + QStringLiteral("/memo.txt"), "not a recipe");
     }
 
-    QTemporaryDir dir;
+    Ports watchedPorts()
+    {
+        Ports ports = portsWith(&windows);
+        ports.boxes = &boxes;
+        return ports;
+    }
+
+    // The game's message boxes, in place of the plain fakes.
     WatchingBoxes boxes;
-    FakeRandom random;
-    FakeClock clock;
-    FakeShell shell;
-    FakePower power;
-    FakeSingleInstance instance;
     DesktopWindows windows;
     Game game;
     QString recipes;
