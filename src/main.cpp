@@ -11,11 +11,12 @@
 #include "ui/timer_speed.h"
 #include "ui/transcript.h"
 #include "ui/window_transcript.h"
+#include "ui/game_style.h"
+#include "ui/picture_file.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
 
 #include <cstdio>
 #include <memory>
@@ -65,12 +66,10 @@ int main(int argc, char* argv[])
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
     QApplication::setFont(font);
+    QApplication::setStyle(new GameStyle);
     setTimerSpeed(options.speed);
-    // The small copy of the icon, read as the PNG it is: guessing the format would load every
-    // image-format plugin, and the 256-pixel icon costs start-up time a window icon does not need.
-    QImageReader iconReader(options.imageDir + QStringLiteral("/rivod_64.png"), "png");
-    iconReader.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
+    // The small copy of the icon: the 256-pixel one costs start-up time a window icon does not need.
+    QApplication::setWindowIcon(QIcon(readPixmapFile(options.imageDir + QStringLiteral("/rivod_64.png"))));
 
     Transcript transcript(options.transcriptFile);
     // The filter installed last sees an event first: a window's message line is written after

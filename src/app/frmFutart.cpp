@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ui/twips.h"
 #include "ui/timer_speed.h"
+#include "ui/picture_file.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ QPixmap buttonPicture(const Game& game)
     const QString path = game.imageDir() + QStringLiteral("/futart.bmp");
     QPixmap pixmap;
     if (QFileInfo::exists(path))
-        pixmap.load(path);
+        pixmap = readPixmapFile(path);
     return pixmap.isNull() ? drawnButton() : pixmap;
 }
 

@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "core/game.h"
 #include "ui/timer_speed.h"
+#include "ui/picture_file.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -45,7 +46,7 @@ QLabel* textLabel(
 
 QPixmap picture(const Game& game, const char* file)
 {
-    return QPixmap(game.imageDir() + QLatin1Char('/') + QString::fromLatin1(file));
+    return readPixmapFile(game.imageDir() + QLatin1Char('/') + QString::fromLatin1(file));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 #include "ui/timer_speed.h"
+#include "ui/picture_file.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ void frmMipoMain::onMenuEntry(int index)
 void frmMipoMain::loadPointers()
 {
     for (int i = 0; i < 3; ++i) {
-        const QPixmap picture(m_game.imageDir() + QLatin1Char('/') + QString::fromLatin1(kPointers[i].file));
+        const QPixmap picture = readPixmapFile(m_game.imageDir() + QLatin1Char('/') + QString::fromLatin1(kPointers[i].file));
         imgIcon[i] = picture.isNull() ? QCursor(Qt::PointingHandCursor)
                                       : QCursor(picture, kPointers[i].hotSpot.x(), kPointers[i].hotSpot.y());
     }

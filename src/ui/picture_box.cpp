@@ -1,4 +1,5 @@
 #include "ui/picture_box.h"
+#include "ui/picture_file.h"
 
 #include <QCache>
 #include <QPainter>
@@ -26,9 +27,9 @@ QPixmap PictureBox::loadCached(const QString& path, qreal devicePixelRatio)
     if (QPixmap* hit = cache.object(key))
         return *hit;
     QPixmap pixmap;
-    if (dense && pixmap.load(key))
+    if (dense && !(pixmap = readPixmapFile(key)).isNull())
         pixmap.setDevicePixelRatio(2.0);
-    else if (!pixmap.load(path))
+    else if ((pixmap = readPixmapFile(path)).isNull())
         return pixmap;
     cache.insert(key, new QPixmap(pixmap));
     return pixmap;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace rivod {
+
+// The application's style: the desktop's own, except that on Qt's Fusion style the frames of the
+// group boxes are drawn here, in the same soft tint. Fusion draws them from a picture, and reading
+// that picture loads every image-format plugin installed while the first window is shown.
+class GameStyle : public QProxyStyle
+{
+public:
+    GameStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override;
+
+    // The frame as Fusion places it: below the title line, or a few pixels down without a title.
+    static QRect groupBoxFrame(const QStyle& style, const QStyleOption& option, const QWidget* widget);
+    static void paintGroupBoxFrame(QPainter& painter, const QRect& frame);
+
+private:
+    bool m_drawsGroupBoxFrames = false;
+};
+
+} // namespace rivod
