@@ -50,7 +50,7 @@ private:
     int m_lifeEventDraws = 0;
 };
 
-// A game with the healthy middle-aged pet (pets::healthy), fake ports and its own application directory.
+// A game with the simulation's healthy pet (pets::healthy), fake ports and its own application directory.
 struct SimGame : FakePorts
 {
     SimGame();

@@ -54,8 +54,8 @@ inline void fighter(PetRecord& r)
     r.MP = 40;
 }
 
-// ぽち of 太郎, the healthy middle-aged pet of the simulation: every stat and personality point
-// halfway, HP and MP full at 100, born and last seen at start (the game's date-time text).
+// ぽち of 太郎, the healthy pet of the simulation tests: every stat and personality point at its
+// middle, HP and MP full at 100, born and last seen at start (the game's date-time text).
 inline void healthy(PetRecord& r, const QString& start)
 {
     r.Name = QStringLiteral("太郎");
