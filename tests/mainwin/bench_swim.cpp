@@ -1,10 +1,6 @@
 #include "app/desktop_windows.h"
 #include "core/game.h"
-#include "fake_clock.h"
-#include "fake_message_boxes.h"
-#include "fake_power.h"
-#include "fake_shell.h"
-#include "fake_single_instance.h"
+#include "fake_ports.h"
 #include "mainwin/frmMipoMain.h"
 #include "pet_fixture.h"
 #include "sim/window_movement.h"
@@ -16,7 +12,6 @@
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -89,17 +84,18 @@ private slots:
 
 private:
     frmMipoMain& window() { return *m_windows->mainForm(); }
-    Ports ports() { return Ports{&m_boxes, &m_random, &m_clock, &m_shell, &m_power, &m_instance, m_windows.get()}; }
+    // The fakes and the real windows, the draws seeded so that every run swims the same course.
+    Ports ports()
+    {
+        Ports ports = m_fakes.portsWith(m_windows.get());
+        ports.random = &m_random;
+        return ports;
+    }
     // Starts a new swim whenever one ends, so the window keeps swimming.
     void keepSwimming(QTimer& restarter);
 
-    QTemporaryDir m_dir;
-    FakeMessageBoxes m_boxes;
+    FakePorts m_fakes;
     SeededRandom m_random;
-    FakeClock m_clock;
-    FakeShell m_shell;
-    FakePower m_power;
-    FakeSingleInstance m_instance;
     std::unique_ptr<DesktopWindows> m_windows;
     std::unique_ptr<Game> m_game;
 };
@@ -107,7 +103,7 @@ private:
 void BenchSwim::init()
 {
     m_windows = std::make_unique<DesktopWindows>();
-    m_game = std::make_unique<Game>(m_dir.path(), ports());
+    m_game = std::make_unique<Game>(m_fakes.dir.path(), ports());
     m_game->setImageDir(QStringLiteral(RIVOD_BUILD_IMG_DIR));
     m_windows->setGame(m_game.get());
     pets::newborn(m_game->rec);
@@ -260,7 +256,7 @@ void BenchSwim::prepareSwimmerSave()
     QVERIFY(QDir().mkpath(folder));
     Game save(folder, ports());
     // Saved now, so that the program finds no absence when it starts.
-    m_clock.setNow(QDateTime::currentDateTime());
+    m_fakes.clock.setNow(QDateTime::currentDateTime());
     PetRecord& r = save.rec;
     pets::healthy(r, save.nowText());
     r.Titles[9] = 10; // the swimming button
@@ -269,7 +265,7 @@ void BenchSwim::prepareSwimmerSave()
     save.mainForm.left = 1500;
     save.mainForm.top = 1500;
     QVERIFY(mdliniFile::fSave_UserData(save, ActivityLeaveAlone));
-    QVERIFY(m_boxes.calls().isEmpty());
+    QVERIFY(m_fakes.boxes.calls().isEmpty());
 }
 
 QTEST_MAIN(BenchSwim)
