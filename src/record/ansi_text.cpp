@@ -1,23 +1,13 @@
 #include "record/ansi_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "record/cp932_tables.h"
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace rivod {
 
 namespace {
-
-// ICU knows CP932 under this name. Its table swaps the control bytes 0x1A, 0x1C and 0x7F the way
-// IBM hosts do, so ASCII never goes through it: Windows keeps 0x00-0x7F as they are.
-constexpr char kCodecName[] = "CP932";
-
-// Encoding is checked in pieces of this many UTF-16 units, so that one character CP932 cannot hold
-// sends only its own piece through the slow character-by-character path.
-constexpr qsizetype kEncodeChunk = 512;
 
 // Input methods on Linux type these characters where Windows has a look-alike of its own in CP932
 // (a wave dash for the full-width tilde, and so on). Storing the look-alike keeps what the owner
@@ -52,76 +42,24 @@ bool isAscii(QStringView text)
     return true;
 }
 
-bool hasSurrogate(QStringView text)
+// The CP932 code of a character from U+0080 (one byte below 0x100, else lead << 8 | trail), with
+// the look-alikes; 0 when CP932 cannot hold it.
+quint16 codeOf(char16_t c)
 {
-    for (QChar c : text) {
-        if (c.isSurrogate())
-            return true;
+    const qint16 page = cp932::kPageOf[c >> 8];
+    if (page >= 0) {
+        if (const quint16 code = cp932::kPages[page][c & 0xFF])
+            return code;
     }
-    return false;
+    const auto lookAlike = std::find_if(std::begin(kLookAlikes), std::end(kLookAlikes),
+                                        [c](const LookAlike& entry) { return entry.character == c; });
+    return lookAlike == std::end(kLookAlikes) ? 0 : quint16(lookAlike->lead << 8 | lookAlike->trail);
 }
 
-// ICU's bytes for text, or nothing when it holds a character CP932 cannot. A fresh encoder each
-// time: Qt 6.4 keeps an ICU encoder's error flag set across resetState().
-std::optional<QByteArray> encodeWithIcu(QStringView text)
+char16_t pairCharacter(unsigned char lead, unsigned char trail)
 {
-    QStringEncoder encoder(kCodecName, QStringEncoder::Flag::Stateless);
-    if (!encoder.isValid())
-        return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError() || (bytes.isEmpty() && !text.isEmpty()))
-        return std::nullopt;
-    return bytes;
-}
-
-// The character-by-character path: exact about which character could not be stored.
-void appendEachCharacter(QStringView text, QByteArray& out)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            out.append(char(c.unicode()));
-            continue;
-        }
-        if (c.isSurrogate()) {
-            // CP932 holds nothing outside the Basic Multilingual Plane: one '?' per character.
-            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                ++i;
-            out.append('?');
-            continue;
-        }
-        const auto lookAlike =
-            std::find_if(std::begin(kLookAlikes), std::end(kLookAlikes),
-                         [c](const LookAlike& entry) { return entry.character == c.unicode(); });
-        if (lookAlike != std::end(kLookAlikes)) {
-            out.append(char(lookAlike->lead));
-            out.append(char(lookAlike->trail));
-            continue;
-        }
-        const std::optional<QByteArray> bytes = encodeWithIcu(text.sliced(i, 1));
-        out.append(bytes ? *bytes : QByteArray("?"));
-    }
-}
-
-// Undoes ICU's control-byte swap. The three bytes are never the second byte of a CP932
-// character, so wherever they appear they stand for a character of their own.
-void restoreControlBytes(QByteArray& bytes)
-{
-    for (char& byte : bytes) {
-        switch (static_cast<unsigned char>(byte)) {
-        case 0x7F:
-            byte = 0x1A;
-            break;
-        case 0x1A:
-            byte = 0x1C;
-            break;
-        case 0x1C:
-            byte = 0x7F;
-            break;
-        default:
-            break;
-        }
-    }
+    const int leadIndex = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
+    return cp932::kPairs[leadIndex * cp932::kTrailCount + (trail - 0x40)];
 }
 
 } // namespace
@@ -138,24 +76,26 @@ QByteArray toAnsi(const QString& text)
 
     QByteArray out;
     out.reserve(text.size() * 2);
-    const QStringView all(text);
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype length = qMin(kEncodeChunk, all.size() - start);
-        // Keep a surrogate pair in one piece.
-        if (start + length < all.size() && all[start + length - 1].isHighSurrogate())
-            ++length;
-        const QStringView piece = all.mid(start, length);
-        std::optional<QByteArray> bytes;
-        if (!hasSurrogate(piece))
-            bytes = encodeWithIcu(piece);
-        if (bytes) {
-            restoreControlBytes(*bytes);
-            out.append(*bytes);
-        } else {
-            appendEachCharacter(piece, out);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
         }
-        start += length;
+        if (QChar::isSurrogate(c)) {
+            // CP932 holds nothing outside the Basic Multilingual Plane: one '?' per character.
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            out.append('?');
+            continue;
+        }
+        const quint16 code = codeOf(c);
+        if (code == 0)
+            out.append('?');
+        else if (code < 0x100)
+            out.append(char(code));
+        else
+            out.append(char(code >> 8)).append(char(code & 0xFF));
     }
     return out;
 }
@@ -167,43 +107,14 @@ QString fromAnsi(const QByteArray& cp932)
 
     QString out;
     out.reserve(size);
-    std::optional<QStringDecoder> decoder;
-
-    // Two-byte characters are collected into runs and handed to ICU a run at a time.
-    qsizetype runStart = -1;
-    auto flushRun = [&](qsizetype runEnd) {
-        if (runStart < 0)
-            return;
-        if (!decoder)
-            decoder.emplace(kCodecName, QStringDecoder::Flag::Stateless);
-        const qsizetype pairs = (runEnd - runStart) / 2;
-        QString text = decoder->isValid()
-                           ? decoder->decode(QByteArrayView(bytes + runStart, runEnd - runStart))
-                           : QString();
-        if (text.size() != pairs) {
-            text.clear();
-            for (qsizetype at = runStart; at < runEnd; at += 2) {
-                const QString one =
-                    decoder->isValid() ? decoder->decode(QByteArrayView(bytes + at, 2)) : QString();
-                text.append(one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter));
-            }
-        }
-        // A two-byte sequence with no character behind it comes back as ICU's substitute.
-        text.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));
-        out.append(text);
-        runStart = -1;
-    };
-
     qsizetype i = 0;
     while (i < size) {
         const unsigned char byte = bytes[i];
         if (isAnsiLeadByte(byte) && i + 1 < size && isAnsiTrailByte(bytes[i + 1])) {
-            if (runStart < 0)
-                runStart = i;
+            out.append(QChar(pairCharacter(byte, bytes[i + 1])));
             i += 2;
             continue;
         }
-        flushRun(i);
         if (byte < 0x80)
             out.append(QChar(byte));
         else if (byte >= 0xA1 && byte <= 0xDF)
@@ -212,7 +123,6 @@ QString fromAnsi(const QByteArray& cp932)
             out.append(QChar(QChar::ReplacementCharacter));
         ++i;
     }
-    flushRun(size);
     return out;
 }
 

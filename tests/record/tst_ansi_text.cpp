@@ -1,5 +1,7 @@
 #include "record/ansi_text.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace rivod;
@@ -14,6 +16,8 @@ private slots:
     void toAnsiLongTextWithUnstorableCharacters();
     void fromAnsi_data();
     void fromAnsi();
+    void everyCharacterAsTheSystemConverterHasIt();
+    void everyPairAsTheSystemConverterHasIt();
     void cutAnsi_data();
     void cutAnsi();
     void ansiLength();
@@ -106,6 +110,84 @@ void TestAnsiText::fromAnsi()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(rivod::fromAnsi(bytes), text);
+}
+
+// The conversion runs on tables made at build time; here each character and each two-byte
+// sequence is checked against the system's CP932 converter directly, through other code.
+namespace {
+
+QByteArray converterBytes(char16_t c)
+{
+    QStringEncoder encoder("CP932", QStringEncoder::Flag::Stateless);
+    QByteArray bytes = encoder.encode(QStringView(&c, 1));
+    if (encoder.hasError() || bytes.isEmpty())
+        return {};
+    // The converter swaps three control bytes the way IBM hosts do; Windows does not.
+    for (char& byte : bytes) {
+        if (byte == 0x7F)
+            byte = 0x1A;
+        else if (byte == 0x1A)
+            byte = 0x1C;
+        else if (byte == 0x1C)
+            byte = 0x7F;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestAnsiText::everyCharacterAsTheSystemConverterHasIt()
+{
+    const QHash<char16_t, QByteArray> lookAlikes = {
+        {u'\u301C', QByteArray::fromHex("8160")}, {u'\u2016', QByteArray::fromHex("8161")},
+        {u'\u2212', QByteArray::fromHex("817c")}, {u'\u2014', QByteArray::fromHex("815c")},
+        {u'\u00A2', QByteArray::fromHex("8191")}, {u'\u00A3', QByteArray::fromHex("8192")},
+        {u'\u00AC', QByteArray::fromHex("81ca")}};
+    QString all;
+    QByteArray expectedAll;
+    int held = 0;
+    for (int code = 0x80; code <= 0xFFFF; ++code) {
+        const char16_t c = char16_t(code);
+        if (QChar::isSurrogate(c))
+            continue;
+        QByteArray expected = converterBytes(c);
+        if (expected.isEmpty())
+            expected = lookAlikes.value(c, QByteArray("?"));
+        else
+            ++held;
+        const QByteArray actual = rivod::toAnsi(QString(QChar(c)));
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("U+%1: %2, expected %3")
+                                 .arg(code, 4, 16, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(actual.toHex()), QString::fromLatin1(expected.toHex()))));
+        all.append(QChar(c));
+        expectedAll += expected;
+    }
+    // JIS X 0208, NEC's and IBM's rows, the user-defined area and the half-width katakana.
+    QVERIFY2(held > 9000, qPrintable(QString::number(held)));
+    QCOMPARE(rivod::toAnsi(all), expectedAll);
+}
+
+void TestAnsiText::everyPairAsTheSystemConverterHasIt()
+{
+    QStringDecoder decoder("CP932", QStringDecoder::Flag::Stateless);
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!isAnsiLeadByte(uchar(lead)))
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const char pair[2] = {char(lead), char(trail)};
+            const QString text = decoder.decode(QByteArrayView(pair, 2));
+            const QString expected = text.size() == 1 && text[0] != QChar(0x1A) ? text : QString(QChar::ReplacementCharacter);
+            const QString actual = rivod::fromAnsi(QByteArray(pair, 2));
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("%1%2: U+%3, expected U+%4")
+                                     .arg(lead, 2, 16).arg(trail, 2, 16)
+                                     .arg(actual.isEmpty() ? 0 : actual[0].unicode(), 4, 16)
+                                     .arg(expected[0].unicode(), 4, 16)));
+        }
+    }
 }
 
 void TestAnsiText::cutAnsi_data()
