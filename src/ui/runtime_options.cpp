@@ -163,10 +163,17 @@ QDateTime parseClockStart(const QString& text)
     return moment;
 }
 
+QString installedDataDirFor(const QString& executableDir, const QString& configuredDataDir)
+{
+    const QString besideProgram = QDir::cleanPath(executableDir + QStringLiteral("/../share/rivod"));
+    return QFileInfo(besideProgram + QStringLiteral("/Img")).isDir() ? besideProgram : QDir::cleanPath(configuredDataDir);
+}
+
 RuntimeOptions runtimeOptionsOfProcess()
 {
-    return parseRuntimeOptions(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment(),
-                               QCoreApplication::applicationDirPath(), QStringLiteral(RIVOD_DATA_DIR));
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    return parseRuntimeOptions(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment(), executableDir,
+                               installedDataDirFor(executableDir, QStringLiteral(RIVOD_DATA_DIR)));
 }
 
 } // namespace rivod

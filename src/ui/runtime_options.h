@@ -51,4 +51,9 @@ QDateTime parseClockStart(const QString& text);
 // The same for the running process (QCoreApplication must exist).
 RuntimeOptions runtimeOptionsOfProcess();
 
+// Where an installed program finds its pictures, help page and note file: share/rivod beside its
+// own bin folder when that holds the pictures, so an install moved to another prefix still finds
+// them; else the folder the build was configured to install into.
+QString installedDataDirFor(const QString& executableDir, const QString& configuredDataDir);
+
 } // namespace rivod

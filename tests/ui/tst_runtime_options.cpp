@@ -17,6 +17,7 @@ private slots:
     void applicationDirectory();
     void homeThatCannotBeCreatedIsAnError();
     void picturesAndPagesBesideExecutableOrInstalled();
+    void installMovedToAnotherPrefix();
     void scriptedModeVariables();
     void badValuesWarnAndFallBack();
     void clockStart_data();
@@ -110,6 +111,18 @@ void TestRuntimeOptions::picturesAndPagesBesideExecutableOrInstalled()
     QCOMPARE(o.imageDir, m_exe + QStringLiteral("/Img"));
     QCOMPARE(o.dataDir, m_exe);
     QVERIFY(page.remove() && QDir(m_exe).rmdir(QStringLiteral("Img")));
+}
+
+// Installed with one prefix and copied or installed to another: the files beside the program's own
+// prefix win over the configured folder, which is only the fallback.
+void TestRuntimeOptions::installMovedToAnotherPrefix()
+{
+    const QString configured = QDir(m_root.path()).filePath(QStringLiteral("configured/share/rivod"));
+    QCOMPARE(installedDataDirFor(m_exe, configured), m_installed);
+    QCOMPARE(installedDataDirFor(m_exe + QStringLiteral("/"), configured), m_installed);
+
+    QDir(m_installed).rmdir(QStringLiteral("Img"));
+    QCOMPARE(installedDataDirFor(m_exe, configured), configured);
 }
 
 void TestRuntimeOptions::scriptedModeVariables()
