@@ -1,6 +1,7 @@
 // The friend browser and the battle window on fake ports: a friend chosen from the lists and by
 // a drop, a battle fought to its end in the window, and pictures of both windows.
 #include "desktop_test_game.h"
+#include "pet_fixture.h"
 #include "file_drops.h"
 #include "friend_fixtures.h"
 #include "screenshot.h"
@@ -35,17 +36,8 @@ struct Fixture : DesktopTestGame
     explicit Fixture(FakeRandom::Mode mode = FakeRandom::Strict) : DesktopTestGame(mode)
     {
         setUpShownPet();
-        PetRecord& r = game.rec;
-        r.MODEL = QStringLiteral("ぴこにゃん");
-        r.TYPE = QStringLiteral("オタク");
-        r.VER = 1.5f;
-        r.POWER = 50;
-        r.DEFENSE = 20;
-        r.SPEED = 30;
-        r.MAXHP = 90;
-        r.HP = 80;
-        r.MAXMP = 50;
-        r.MP = 40;
+        pets::fighter(game.rec);
+        game.rec.DEFENSE = 20;
         QDir(dir.path()).mkdir(QStringLiteral("friends"));
         friends = dir.filePath(QStringLiteral("friends"));
         writeFileBytes(friends + QStringLiteral("/じろう.mpo"), windowsLines(cloneLines()));
