@@ -66,8 +66,7 @@ QImage decodeBmp(const QByteArray& file)
     return image;
 }
 
-// Any PNG, through libpng's simplified reader, as 8-bit RGBA (alpha not premultiplied, as Qt's
-// reader gives it).
+// Any PNG, through libpng's simplified reader, with its alpha not premultiplied.
 QImage decodePng(const QByteArray& file)
 {
     png_image png;
@@ -79,8 +78,13 @@ QImage decodePng(const QByteArray& file)
         png_image_free(&png);
         return {};
     }
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(int(png.width), int(png.height), QImage::Format_RGBA8888);
+    // QImage's ARGB32: one 32-bit word a pixel, alpha in the high byte, as Qt's reader gives it.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png.format = PNG_FORMAT_BGRA;
+#else
+    png.format = PNG_FORMAT_ARGB;
+#endif
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
     if (image.isNull()) {
         png_image_free(&png);
         return {};
