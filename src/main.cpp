@@ -61,10 +61,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(versionText());
     // Lets the desktop match the window to its installed entry (and its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rivod.Rivod"));
-    // Every text of the game is Japanese: with a Japanese font first, Qt does not search the
-    // system's fonts for a fallback for each of the windows' fonts.
+    // Every text of the game is Japanese: with a Japanese font, Qt does not search the system's
+    // fonts for a fallback for each of the windows' fonts. It is the only family named: a second
+    // one (the desktop's) costs a font engine more for each font, although no text uses it.
+    // Without the font installed, the desktop's fallback for Japanese is taken as usual.
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
+    font.setFamilies({QStringLiteral("IPAPGothic")});
     QApplication::setFont(font);
     QApplication::setStyle(new GameStyle);
     setTimerSpeed(options.speed);
