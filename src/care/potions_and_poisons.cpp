@@ -6,6 +6,7 @@
 #include "sim/window_movement.h"
 #include "sim/activity_effects.h"
 #include "sim/per_tick_checks.h"
+#include "core/owner_dialog.h"
 
 #include <functional>
 
@@ -51,11 +52,6 @@ constexpr int kTitleSeaCatBreath = 14;
 // The sake title is held above 10. Its counter stops one past that, so the title can be earned
 // while the counter stays the small number other copies of the game expect in title.ini.
 constexpr qint32 kSakeTitleCounterLimit = 11;
-
-void say(Game& game, const QString& text, int style = vbOKOnly)
-{
-    game.rec.LastAnswer = game.boxes().msgBox(text, style);
-}
 
 void repeat(int times, const std::function<void(Game&)>& step, Game& game)
 {
@@ -139,8 +135,8 @@ bool potion_Click(Game& game, ServeFormState& form, int number)
         const QString owner = r.Name;
         switch (number) {
         case 1:
-            say(game, owner + QStringLiteral("はユンヘルを飲ませた！"));
-            say(game, pet + QStringLiteral("のＨＰが30ポイント回復した！"));
+            askOwner(game, owner + QStringLiteral("はユンヘルを飲ませた！"));
+            askOwner(game, pet + QStringLiteral("のＨＰが30ポイント回復した！"));
             r.HP += 30;
             if (r.CONDITION < 0)
                 r.CONDITION += 1;
@@ -148,60 +144,60 @@ bool potion_Click(Game& game, ServeFormState& form, int number)
             break;
         case 2:
             r.HP += 80;
-            say(game, owner + QStringLiteral("は赤マムスを飲ませた！"));
-            say(game, pet + QStringLiteral("のＨＰが80ポイント回復した！"));
+            askOwner(game, owner + QStringLiteral("は赤マムスを飲ませた！"));
+            askOwner(game, pet + QStringLiteral("のＨＰが80ポイント回復した！"));
             if (r.CONDITION < 0)
                 r.CONDITION += 2;
             mdlChange::plusTYPEs(game);
             break;
         case 3:
             if (r.CONDITION < -2) {
-                say(game, pet + QStringLiteral("の体調が少しよくなった。"));
+                askOwner(game, pet + QStringLiteral("の体調が少しよくなった。"));
                 r.CONDITION += 2;
             } else {
                 r.CONDITION += 1;
-                say(game, QStringLiteral("…あまり効果が無いようだ。"));
+                askOwner(game, QStringLiteral("…あまり効果が無いようだ。"));
             }
             mdlChange::plusTYPEs(game);
             break;
         case 4:
             if (r.CONDITION < -4) {
-                say(game, pet + QStringLiteral("の熱が下がってきた。"));
+                askOwner(game, pet + QStringLiteral("の熱が下がってきた。"));
                 r.CONDITION += 5;
                 r.MessageText = pet + QStringLiteral("の調子が少しよくなった。");
             } else {
                 r.CONDITION += 3;
-                say(game, QStringLiteral("…あまり効果が無いようだ。"));
+                askOwner(game, QStringLiteral("…あまり効果が無いようだ。"));
             }
             repeat(2, mdlChange::plusTYPEs, game);
             break;
         case 5:
             r.MessageText = pet + QStringLiteral("の体を蝕んでいた毒が消えた！");
-            say(game, r.MessageText);
+            askOwner(game, r.MessageText);
             r.Laughing = false;
             repeat(2, mdlChange::plusTYPEs, game);
             break;
         case 6:
-            say(game, owner + QStringLiteral("は筋肉増強剤を飲ませた！"));
-            say(game, pet + QStringLiteral("の脳みそまで筋肉と化した！"));
-            say(game, QStringLiteral("頭脳が10ポイントも下がった。"));
+            askOwner(game, owner + QStringLiteral("は筋肉増強剤を飲ませた！"));
+            askOwner(game, pet + QStringLiteral("の脳みそまで筋肉と化した！"));
+            askOwner(game, QStringLiteral("頭脳が10ポイントも下がった。"));
             r.BRAIN -= 10;
             mdlChange::plusTYPEw(game);
             repeat(2, mdlChange::plusTYPEs, game);
             break;
         case 7:
-            say(game, owner + QStringLiteral("はＤＨＡを摂取させた！"));
-            say(game, QStringLiteral("ＤＨＡとはドコサヘキサエン酸で巷で頭をよくするとか噂されてるあれのことだ！"));
-            say(game, owner + QStringLiteral("はどちらかというと教育ママだっ！"));
-            say(game, pet + QStringLiteral("は人生について悩みだした！"));
-            say(game, QStringLiteral("幸福度が35ポイント下がった。"));
+            askOwner(game, owner + QStringLiteral("はＤＨＡを摂取させた！"));
+            askOwner(game, QStringLiteral("ＤＨＡとはドコサヘキサエン酸で巷で頭をよくするとか噂されてるあれのことだ！"));
+            askOwner(game, owner + QStringLiteral("はどちらかというと教育ママだっ！"));
+            askOwner(game, pet + QStringLiteral("は人生について悩みだした！"));
+            askOwner(game, QStringLiteral("幸福度が35ポイント下がった。"));
             r.HAPPY -= 35;
             mdlChange::plusTYPEm(game);
             repeat(2, mdlChange::plusTYPEs, game);
             break;
         case 8: {
-            say(game, pet + QStringLiteral("は今にも飛びそうだ！"));
-            say(game, QStringLiteral("……。"));
+            askOwner(game, pet + QStringLiteral("は今にも飛びそうだ！"));
+            askOwner(game, QStringLiteral("……。"));
             // The window comes back even when an error ends the flight early: a hidden modal
             // window could not be closed any more.
             struct ShowAgain
@@ -216,33 +212,33 @@ bool potion_Click(Game& game, ServeFormState& form, int number)
             if (form.setWindowVisible)
                 form.setWindowVisible(false);
             mdlEvent::Event_WindowMoveStart(game);
-            say(game, pet + QStringLiteral("は疲れ果てたようだ。"));
+            askOwner(game, pet + QStringLiteral("は疲れ果てたようだ。"));
             r.HP = (r.HP + 1).value() / 10;
             r.MP = (r.MP + 1).value() / 10;
             r.CONDITION -= 5;
             r.SPEED += 10;
-            say(game, pet + QStringLiteral("の素早さが10ポイント上昇した。"));
+            askOwner(game, pet + QStringLiteral("の素早さが10ポイント上昇した。"));
             r.Titles[kTitleFlyingPotion] += 1;
         }
             repeat(4, mdlChange::plusTYPEs, game);
             break;
         case 9:
-            say(game, QStringLiteral("あまりの瀕死っぷりに万能薬が登場した！"));
-            say(game, pet + QStringLiteral("の体を蝕む毒が消えた！"));
-            say(game, pet + QStringLiteral("のＨＰが全回復した！"));
-            say(game, pet + QStringLiteral("のＭＰが全回復した！"));
-            say(game, pet + QStringLiteral("の体調は絶好調だ！"));
-            say(game, pet + QStringLiteral("は幸せいっぱいだ！"));
-            say(game, pet + QStringLiteral("はついでにお腹までいっぱいだ！！"));
+            askOwner(game, QStringLiteral("あまりの瀕死っぷりに万能薬が登場した！"));
+            askOwner(game, pet + QStringLiteral("の体を蝕む毒が消えた！"));
+            askOwner(game, pet + QStringLiteral("のＨＰが全回復した！"));
+            askOwner(game, pet + QStringLiteral("のＭＰが全回復した！"));
+            askOwner(game, pet + QStringLiteral("の体調は絶好調だ！"));
+            askOwner(game, pet + QStringLiteral("は幸せいっぱいだ！"));
+            askOwner(game, pet + QStringLiteral("はついでにお腹までいっぱいだ！！"));
             r.MessageText = pet + QStringLiteral("は万全の体調だっ！");
             r.Laughing = false;
             if (r.ALCOHOL > 0) {
-                say(game, QStringLiteral("血中のアルコールが浄化された！"));
+                askOwner(game, QStringLiteral("血中のアルコールが浄化された！"));
                 r.ALCOHOL = 0;
             }
             if (r.JUNK > 0) {
-                say(game, QStringLiteral("万能薬でも麻薬までは直せない！！"));
-                say(game, QStringLiteral("なによりも強い意志と我慢が大切だ！！"));
+                askOwner(game, QStringLiteral("万能薬でも麻薬までは直せない！！"));
+                askOwner(game, QStringLiteral("なによりも強い意志と我慢が大切だ！！"));
             }
             r.HP = r.MAXHP;
             r.MP = r.MAXMP;
@@ -251,18 +247,18 @@ bool potion_Click(Game& game, ServeFormState& form, int number)
             repeat(2, mdlChange::plusTYPEs, game);
             break;
         case 10:
-            say(game, owner + QStringLiteral("は幸運豆を") + pet + QStringLiteral("に食べさせた。"));
-            say(game, pet + QStringLiteral("はものすごく健康になった！！"));
+            askOwner(game, owner + QStringLiteral("は幸運豆を") + pet + QStringLiteral("に食べさせた。"));
+            askOwner(game, pet + QStringLiteral("はものすごく健康になった！！"));
             r.HP = r.MAXHP;
             r.MP = r.MAXMP;
             r.CONDITION += 10;
             r.MANPUKU = 100;
             r.HAPPY = 100;
-            say(game, QStringLiteral("すべてのステータスが正常に！！"));
+            askOwner(game, QStringLiteral("すべてのステータスが正常に！！"));
             r.JUNK = 0;
             r.ALCOHOL = 0;
             r.Laughing = false;
-            say(game, QStringLiteral("そしてちょっと運が向いてきた感じだ！！"));
+            askOwner(game, QStringLiteral("そしてちょっと運が向いてきた感じだ！！"));
             r.LUCK += 12;
             repeat(6, mdlChange::plusTYPEs, game);
             r.Titles[kTitleLuckyBean] += 1;
@@ -284,38 +280,38 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
         const QString owner = r.Name;
         switch (number) {
         case 1:
-            say(game, owner + QStringLiteral("は") + pet + QStringLiteral("に気づかれないように下剤を盛った…"));
-            say(game, pet + QStringLiteral("はお腹を壊した…"));
-            say(game, pet + QStringLiteral("は10ポイントのダメージを受けた…"));
+            askOwner(game, owner + QStringLiteral("は") + pet + QStringLiteral("に気づかれないように下剤を盛った…"));
+            askOwner(game, pet + QStringLiteral("はお腹を壊した…"));
+            askOwner(game, pet + QStringLiteral("は10ポイントのダメージを受けた…"));
             r.CONDITION -= 1;
             r.HP -= 10;
             r.DeadType = QStringLiteral("下痢による脱水症状");
             mdlChange::plusTYPEu(game);
             break;
         case 2:
-            say(game, QStringLiteral("おいしいキノコが手に入ったよ……ニヤリ。"));
-            say(game, pet + QStringLiteral("『モグモグモグ…。』"));
-            say(game, pet + QStringLiteral("はおいしそうに食べています。"));
-            say(game, pet + QStringLiteral("は、笑いが止まりません。"));
-            say(game, QStringLiteral("体力と引き換えに幸福度がアップします。"));
+            askOwner(game, QStringLiteral("おいしいキノコが手に入ったよ……ニヤリ。"));
+            askOwner(game, pet + QStringLiteral("『モグモグモグ…。』"));
+            askOwner(game, pet + QStringLiteral("はおいしそうに食べています。"));
+            askOwner(game, pet + QStringLiteral("は、笑いが止まりません。"));
+            askOwner(game, QStringLiteral("体力と引き換えに幸福度がアップします。"));
             r.Laughing = true;
             mdlChange::plusTYPEu(game);
             unload = mdlEvent::Event_WaraiDake(game);
             break;
         case 3:
-            say(game, QStringLiteral("この粉を…、あいつの餌にサラサラサラ…。毎日毎日少しづつ……っと。"));
-            say(game, QStringLiteral("最近なんか体調がすぐれないんだよねぇ…。"));
-            say(game, pet + QStringLiteral("の体調が少し悪くなった。"));
+            askOwner(game, QStringLiteral("この粉を…、あいつの餌にサラサラサラ…。毎日毎日少しづつ……っと。"));
+            askOwner(game, QStringLiteral("最近なんか体調がすぐれないんだよねぇ…。"));
+            askOwner(game, pet + QStringLiteral("の体調が少し悪くなった。"));
             r.CONDITION -= 3;
             mdlChange::plusTYPEu(game);
             break;
         case 4:
-            say(game, QStringLiteral("あふぅ……。なんか……。"));
-            say(game, pet + QStringLiteral("の体力が上がった！"));
-            say(game, pet + QStringLiteral("の攻撃力が上がった！"));
-            say(game, QStringLiteral("副作用だ！"), vbExclamation);
-            say(game, pet + QStringLiteral("の賢さが下がった！"), vbExclamation);
-            say(game, pet + QStringLiteral("の防御力が下がった！"), vbExclamation);
+            askOwner(game, QStringLiteral("あふぅ……。なんか……。"));
+            askOwner(game, pet + QStringLiteral("の体力が上がった！"));
+            askOwner(game, pet + QStringLiteral("の攻撃力が上がった！"));
+            askOwner(game, QStringLiteral("副作用だ！"), vbExclamation);
+            askOwner(game, pet + QStringLiteral("の賢さが下がった！"), vbExclamation);
+            askOwner(game, pet + QStringLiteral("の防御力が下がった！"), vbExclamation);
             r.MAXHP += 30;
             r.POWER += 2;
             r.BRAIN -= 5;
@@ -324,10 +320,10 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
             mdlChange::plusTYPEu(game);
             break;
         case 5:
-            say(game, pet + QStringLiteral("さん、お茶どうぞ。"));
-            say(game, QStringLiteral("あぁ、") + owner + QStringLiteral("くん、ありがとう。"));
-            say(game, QStringLiteral("うん。やっぱ") + owner + QStringLiteral("君の入れてくれるお茶は美味しいね。ハッハッハ。"));
-            say(game, QStringLiteral("幸せ度が上がった。満腹度が上がった。攻撃力がさがった。防御力があがった！"));
+            askOwner(game, pet + QStringLiteral("さん、お茶どうぞ。"));
+            askOwner(game, QStringLiteral("あぁ、") + owner + QStringLiteral("くん、ありがとう。"));
+            askOwner(game, QStringLiteral("うん。やっぱ") + owner + QStringLiteral("君の入れてくれるお茶は美味しいね。ハッハッハ。"));
+            askOwner(game, QStringLiteral("幸せ度が上がった。満腹度が上がった。攻撃力がさがった。防御力があがった！"));
             r.HAPPY += 40;
             r.MANPUKU = 100;
             r.POWER -= 15;
@@ -335,22 +331,22 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
             mdlChange::plusTYPEu(game);
             break;
         case 6:
-            say(game, QStringLiteral("モコドリ兄さん、一粒どぉ。"));
-            say(game, QStringLiteral("うえっへっへ。お前も悪い奴だな・・・。"));
-            say(game, QStringLiteral("ペットのまじめ度が下がった。怠け者度が上がった。やんちゃ度があがった。"));
+            askOwner(game, QStringLiteral("モコドリ兄さん、一粒どぉ。"));
+            askOwner(game, QStringLiteral("うえっへっへ。お前も悪い奴だな・・・。"));
+            askOwner(game, QStringLiteral("ペットのまじめ度が下がった。怠け者度が上がった。やんちゃ度があがった。"));
             r.MAJIME -= 30;
             r.NAMAKEMONO += 50;
             r.YANTYA += 40;
             mdlChange::plusTYPEu(game);
             break;
         case 7:
-            say(game, QStringLiteral("酒は百薬の長っていうしね。まぁ、一杯。"));
-            say(game, QStringLiteral("ぐびぐび・・・・・・。"));
-            say(game, QStringLiteral("ぷはぁ～～～～～～～～～。"));
-            say(game, QStringLiteral("少し体調がよくなった。"));
+            askOwner(game, QStringLiteral("酒は百薬の長っていうしね。まぁ、一杯。"));
+            askOwner(game, QStringLiteral("ぐびぐび・・・・・・。"));
+            askOwner(game, QStringLiteral("ぷはぁ～～～～～～～～～。"));
+            askOwner(game, QStringLiteral("少し体調がよくなった。"));
             r.CONDITION += 1;
             r.ALCOHOL += 1;
-            say(game, pet + (r.ALCOHOL > 2 ? QStringLiteral("は酒なしで生きていけなくなった！")
+            askOwner(game, pet + (r.ALCOHOL > 2 ? QStringLiteral("は酒なしで生きていけなくなった！")
                                            : QStringLiteral("は酒が好きになった。")));
             if (r.Titles[kTitleSake] < kSakeTitleCounterLimit && r.ALCOHOL > 15)
                 r.Titles[kTitleSake] += 1;
@@ -358,22 +354,22 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
             break;
         case 8:
             if (r.JUNK == 0) {
-                say(game, QStringLiteral("ほんの・・・すこし・・・・・・。"));
-                say(game, QStringLiteral("おぉうぅ♪"), vbInformation);
-                say(game, pet + QStringLiteral("は覚醒した！！"), vbInformation);
-                say(game, pet + QStringLiteral("の知能は倍になった！！"));
-                say(game, pet + QStringLiteral("の攻撃力は倍になった！！"));
-                say(game, pet + QStringLiteral("の防御力は倍になった！！"));
-                say(game, pet + QStringLiteral("のスピードは倍になった！！"));
+                askOwner(game, QStringLiteral("ほんの・・・すこし・・・・・・。"));
+                askOwner(game, QStringLiteral("おぉうぅ♪"), vbInformation);
+                askOwner(game, pet + QStringLiteral("は覚醒した！！"), vbInformation);
+                askOwner(game, pet + QStringLiteral("の知能は倍になった！！"));
+                askOwner(game, pet + QStringLiteral("の攻撃力は倍になった！！"));
+                askOwner(game, pet + QStringLiteral("の防御力は倍になった！！"));
+                askOwner(game, pet + QStringLiteral("のスピードは倍になった！！"));
                 r.BRAIN *= 2;
                 r.POWER *= 2;
                 r.DEFENSE *= 2;
                 r.SPEED *= 2;
                 r.CONDITION -= 2;
-                say(game, pet + QStringLiteral("は中毒症状に陥った！！"));
+                askOwner(game, pet + QStringLiteral("は中毒症状に陥った！！"));
                 r.JUNK = 1;
             } else {
-                say(game, QStringLiteral("薬だぁぁああああああああ！！！"));
+                askOwner(game, QStringLiteral("薬だぁぁああああああああ！！！"));
                 r.Withdrawal = false;
                 r.JUNKCOUNT = 0;
                 r.KINDAN = 0;
@@ -383,28 +379,28 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
             mdlChange::plusTYPEu(game);
             break;
         case 9:
-            say(game, QStringLiteral("幻の美味・・・・・・。スペシャルスープ。"));
-            say(game, QStringLiteral("このダシはズバリ") + pet + QStringLiteral("から採られる"));
-            say(game, QStringLiteral("怠けすぎでぶくぶく太った") + pet + QStringLiteral("は濃厚なスープを提供してくれるだろう。"));
-            say(game, pet + QStringLiteral("のＭＡＸＨＰが半分スープに流れ出た！"));
-            say(game, pet + QStringLiteral("のＭＡＸＭＰが半分スープに流れ出た！"));
-            say(game, pet + QStringLiteral("の怠け者根性がスープに流れ出た！"));
-            say(game, pet + QStringLiteral("はスープを飲んだ！"));
-            say(game, QStringLiteral("・・・・・・・"));
+            askOwner(game, QStringLiteral("幻の美味・・・・・・。スペシャルスープ。"));
+            askOwner(game, QStringLiteral("このダシはズバリ") + pet + QStringLiteral("から採られる"));
+            askOwner(game, QStringLiteral("怠けすぎでぶくぶく太った") + pet + QStringLiteral("は濃厚なスープを提供してくれるだろう。"));
+            askOwner(game, pet + QStringLiteral("のＭＡＸＨＰが半分スープに流れ出た！"));
+            askOwner(game, pet + QStringLiteral("のＭＡＸＭＰが半分スープに流れ出た！"));
+            askOwner(game, pet + QStringLiteral("の怠け者根性がスープに流れ出た！"));
+            askOwner(game, pet + QStringLiteral("はスープを飲んだ！"));
+            askOwner(game, QStringLiteral("・・・・・・・"));
             r.MAXHP = r.MAXHP.value() / 2;
             r.MAXMP = r.MAXMP.value() / 2;
             r.HP = r.MAXHP;
             r.MP = r.MAXMP;
             r.NAMAKEMONO = 0;
             if (mdlMain::RandomBetween(game, 1, 2) == 1) {
-                say(game, QStringLiteral("マズッ！"));
-                say(game, QStringLiteral("あたりまえか・・・オレの風呂汁みたいなもんだもんな・・・"));
-                say(game, QStringLiteral("何もおこらなかった。"));
+                askOwner(game, QStringLiteral("マズッ！"));
+                askOwner(game, QStringLiteral("あたりまえか・・・オレの風呂汁みたいなもんだもんな・・・"));
+                askOwner(game, QStringLiteral("何もおこらなかった。"));
             } else {
-                say(game, QStringLiteral("あれ？ うまい・・・ぞ！？"));
-                say(game, pet + QStringLiteral("の頭脳は冴え渡る！"));
-                say(game, pet + QStringLiteral("は健康になった！"));
-                say(game, pet + QStringLiteral("の免疫力（防御力）があがった！！"));
+                askOwner(game, QStringLiteral("あれ？ うまい・・・ぞ！？"));
+                askOwner(game, pet + QStringLiteral("の頭脳は冴え渡る！"));
+                askOwner(game, pet + QStringLiteral("は健康になった！"));
+                askOwner(game, pet + QStringLiteral("の免疫力（防御力）があがった！！"));
                 r.DEFENSE += 30;
                 r.BRAIN += 150;
                 r.CONDITION = 10;
@@ -414,22 +410,22 @@ bool poison_Click(Game& game, ServeFormState& /*form*/, int number)
             }
             break;
         case 10:
-            say(game, QStringLiteral("こ、これは？？ 海猫の息吹だ！"));
-            say(game, QStringLiteral("なんだかよくわからないが、危険な匂いがする。"));
+            askOwner(game, QStringLiteral("こ、これは？？ 海猫の息吹だ！"));
+            askOwner(game, QStringLiteral("なんだかよくわからないが、危険な匂いがする。"));
             r.LastAnswer = game.boxes().msgBox(QStringLiteral("挑戦する…？"), vbYesNo);
             if (r.LastAnswer != vbYes) {
-                say(game, QStringLiteral("賢明だね…"));
+                askOwner(game, QStringLiteral("賢明だね…"));
                 break;
             }
             r.HP -= 350;
             r.MP -= 400;
             if (mdlMain::RandomBetween(game, 1, 3) == 1 || r.HP < 0 || r.MP < 0 || r.BRAIN < 200 || r.LUCK < 70) {
-                say(game, QStringLiteral("やはり挑戦するには百万年…早かったようだな。"));
+                askOwner(game, QStringLiteral("やはり挑戦するには百万年…早かったようだな。"));
                 r.HP = 0;
                 r.DeadType = QStringLiteral("海猫息吹死");
             } else {
-                say(game, QStringLiteral("あれ？ 生きてる！？"));
-                say(game, pet + QStringLiteral("は、凄い事になった！！"));
+                askOwner(game, QStringLiteral("あれ？ 生きてる！？"));
+                askOwner(game, pet + QStringLiteral("は、凄い事になった！！"));
                 r.HP = 1000;
                 r.MP = 1000;
                 r.BRAIN = 500;

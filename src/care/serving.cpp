@@ -6,6 +6,7 @@
 #include "core/utilities.h"
 #include "care/potions_and_poisons.h"
 #include "record/ansi_text.h"
+#include "core/owner_dialog.h"
 
 #include <QFileInfo>
 
@@ -20,11 +21,6 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // Words that make a dish the pet's own kin, searched in this order.
 const char* const kKinWords[] = {"猫", "ネコ", "ねこ", "キャット", "フィッシュ", "ぴこ",
                                  "なまず", "魚", "さかな", "うお", "ぎょ"};
-
-void say(Game& game, const QString& text, int style = vbOKOnly, const QString& title = kDefaultTitle)
-{
-    game.rec.LastAnswer = game.boxes().msgBox(text, style, title);
-}
 
 void clearDishPanel(ServeFormState& form)
 {
@@ -59,7 +55,7 @@ bool Drive1_Change(Game& game, const QString& drivePath)
     const QFileInfo drive(drivePath);
     if (drive.isDir() && drive.isReadable() && drive.isExecutable())
         return true;
-    say(game, QStringLiteral("えっと、そのディレクトリはほんとに有効かめ？") + kLineBreak + QStringLiteral("というか亀！！！？"),
+    askOwner(game, QStringLiteral("えっと、そのディレクトリはほんとに有効かめ？") + kLineBreak + QStringLiteral("というか亀！！！？"),
         vbExclamation, QStringLiteral("ミルポコ Error"));
     return false;
 }
@@ -102,11 +98,11 @@ bool BeforeEat(Game& game, const QString& dishName)
         for (const char* word : kKinWords) {
             if (!dishName.contains(QString::fromUtf8(word)))
                 continue;
-            say(game, QStringLiteral("うにぁぁ！！ わしがいくら腹減ってても共食いできるわきゃないしょ！"));
+            askOwner(game, QStringLiteral("うにぁぁ！！ わしがいくら腹減ってても共食いできるわきゃないしょ！"));
             if (game.rec.MANPUKU != 0)
                 return;
-            say(game, QStringLiteral("でもまぁ、ここまで腹が減ってたら別だよね。だって、もぉ料理になっちゃってるしさ。"));
-            say(game, QStringLiteral("逆に残すのも失礼かなってもんでさぁ。"));
+            askOwner(game, QStringLiteral("でもまぁ、ここまで腹が減ってたら別だよね。だって、もぉ料理になっちゃってるしさ。"));
+            askOwner(game, QStringLiteral("逆に残すのも失礼かなってもんでさぁ。"));
             break;
         }
         eats = true;
@@ -120,15 +116,15 @@ bool AfterEat(Game& game, const QString& dishName)
     trap(game, "frmServe/AfterEat ", [&] {
         PetRecord& r = game.rec;
         if (dishName.contains(QStringLiteral("うな丼")) || dishName.contains(QStringLiteral("うな重"))) {
-            say(game, QStringLiteral("ぼくさ、うなぎも実はだめなんだ・・・。"));
+            askOwner(game, QStringLiteral("ぼくさ、うなぎも実はだめなんだ・・・。"));
             r.HAPPY = 0;
             r.MessageText = QStringLiteral("めちゃめちゃにブルーになってます。");
         } else if (dishName.contains(QStringLiteral("ピータン"))) {
-            say(game, QStringLiteral("わぉう。ピータン好きなんだよね。") + kLineBreak + QStringLiteral("一緒に居ると落ち着くんだ。"));
+            askOwner(game, QStringLiteral("わぉう。ピータン好きなんだよね。") + kLineBreak + QStringLiteral("一緒に居ると落ち着くんだ。"));
             r.HAPPY += 30;
             r.MessageText = QStringLiteral("少し機嫌がよくなったようです。");
         } else if (dishName.contains(QStringLiteral("チョコパフェ"))) {
-            say(game, QStringLiteral("わぉう。チョコパフェだっ！") + kLineBreak + QStringLiteral("ぱふぇぱふぇ～～～！！"));
+            askOwner(game, QStringLiteral("わぉう。チョコパフェだっ！") + kLineBreak + QStringLiteral("ぱふぇぱふぇ～～～！！"));
             r.CONDITION += 1;
             r.MessageText = QStringLiteral("少し健康になったようです。");
         }
@@ -142,7 +138,7 @@ bool SPEND_ITEM(Game& game, ServeFormState& form)
     bool unload = false;
     trap(game, "frmServe/SPEND_ITEM ", [&] {
         if (form.List1Index < 0 || form.List1Index >= form.List1.size()) {
-            say(game, QStringLiteral("なにも選択されていません。"));
+            askOwner(game, QStringLiteral("なにも選択されていません。"));
             return;
         }
         const qint64 recordNo = form.List1Index + 1;
@@ -154,7 +150,7 @@ bool SPEND_ITEM(Game& game, ServeFormState& form)
         form.dish = dish;
         const qint64 left = leadingNumber(dish.count);
         if (left <= 0) {
-            say(game, QStringLiteral("お皿をひっくり返してもグリーンピースすらでてこないぐらい、なにもありません。"));
+            askOwner(game, QStringLiteral("お皿をひっくり返してもグリーンピースすらでてこないぐらい、なにもありません。"));
             return;
         }
         if (!BeforeEat(game, dish.name))
@@ -170,7 +166,7 @@ bool SPEND_ITEM(Game& game, ServeFormState& form)
         form.dish = served;
         form.Text1 = served.count;
         game.rec.MANPUKU += points;
-        say(game, game.rec.PetName + QStringLiteral("は") + storedField(dish.fullness, kDishNumberBytes) +
+        askOwner(game, game.rec.PetName + QStringLiteral("は") + storedField(dish.fullness, kDishNumberBytes) +
                       QStringLiteral("ポイント お腹いっぱいになりました。"));
         unload = AfterEat(game, served.name);
     });
@@ -199,7 +195,7 @@ bool RYOURI(Game& game, ServeFormState& form)
         if (name.isEmpty())
             return;
         if (ansiLength(name) > kDishNameBytes) {
-            say(game, QStringLiteral("料理名が長すぎます。") + kLineBreak +
+            askOwner(game, QStringLiteral("料理名が長すぎます。") + kLineBreak +
                           QStringLiteral("料理人なら美しく、簡潔にまとめてください！ プンスカ！"));
             return;
         }
@@ -215,11 +211,11 @@ bool RYOURI(Game& game, ServeFormState& form)
             raiseError(kErrDiskFull);
         file.close();
         form.nextFreeRecord += 1;
-        say(game, storedField(dish.name, kDishNameBytes) + QStringLiteral("を") + kLineBreak +
+        askOwner(game, storedField(dish.name, kDishNameBytes) + QStringLiteral("を") + kLineBreak +
                       storedField(dish.count, kDishNumberBytes) + QStringLiteral("個 料理しました。"));
-        say(game, QStringLiteral("満腹度は") + storedField(dish.fullness, kDishNumberBytes) + QStringLiteral("です。"));
+        askOwner(game, QStringLiteral("満腹度は") + storedField(dish.fullness, kDishNumberBytes) + QStringLiteral("です。"));
         r.MP -= cost;
-        say(game, QStringLiteral("ＭＰを") + QString::number(cost.value()) + QStringLiteral("消費しました。"));
+        askOwner(game, QStringLiteral("ＭＰを") + QString::number(cost.value()) + QStringLiteral("消費しました。"));
         unload = true;
     });
     return unload;

@@ -1,29 +1,21 @@
 #include "core/dropped_file.h"
 
 #include "core/game.h"
+#include "core/owner_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace rivod {
 
-namespace {
-
-void say(Game& game, const QString& text, int style = vbOKOnly)
-{
-    game.rec.LastAnswer = game.boxes().msgBox(text, style, kDefaultTitle);
-}
-
-} // namespace
-
 std::optional<DroppedFile> takeDroppedFile(Game& game, const DroppedData& drop, const QString& pattern)
 {
     if (drop.hasFileList && drop.paths.size() > 1) {
-        say(game, QStringLiteral("そんないっぺんにいっぱいファイル持ってこないでよ！！"), vbInformation);
+        askOwner(game, QStringLiteral("そんないっぺんにいっぱいファイル持ってこないでよ！！"), vbInformation);
         return std::nullopt;
     }
     if (!drop.hasFileList || drop.paths.isEmpty()) {
-        say(game, QStringLiteral("うん？ フォルダじゃなくってファイルもってきてちょ。"), vbInformation);
+        askOwner(game, QStringLiteral("うん？ フォルダじゃなくってファイルもってきてちょ。"), vbInformation);
         return std::nullopt;
     }
     const QFileInfo dropped(drop.paths.first());
@@ -32,7 +24,7 @@ std::optional<DroppedFile> takeDroppedFile(Game& game, const DroppedData& drop, 
     const QString extension = dropped.fileName().contains(QLatin1Char('.')) ? dropped.suffix() : QString();
     const QString wanted = pattern.right(3);
     if (extension != wanted) {
-        say(game,
+        askOwner(game,
             QStringLiteral("ドロップされたファイルの拡張子は『") + extension
                 + QStringLiteral("』で、指定されている『") + wanted + QStringLiteral("』とは異なります。"));
         return std::nullopt;

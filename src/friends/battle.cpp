@@ -6,6 +6,7 @@
 #include "core/utilities.h"
 #include "friends/foreign_word_file.h"
 #include "lang/word_file.h"
+#include "core/owner_dialog.h"
 
 #include <cmath>
 
@@ -31,13 +32,6 @@ struct SpeedItem
 };
 const SpeedItem kSpeeds[] = {{"戦闘スピード", kDefaultInterval}, {"むっちゃハヤッ", 100}, {"速い", 800},
                              {"ふつう", 1900},                 {"遅い", 2800},     {"タニシの歩み", 4200}};
-
-int say(Game& game, const QString& text, int style = vbOKOnly)
-{
-    const int answer = game.boxes().msgBox(text, style);
-    game.rec.LastAnswer = answer;
-    return answer;
-}
 
 qint64 bounded(qint64 value, qint64 low, qint64 high)
 {
@@ -155,8 +149,8 @@ bool Battle_INI(Game& game, BattleFormState& form, const BattleSetup& setup, Bat
         clampOpponent(form);
 
         if (form.fHP < 1) {
-            say(game, QStringLiteral("というか、相手は死体です。"));
-            say(game, form.fName + QStringLiteral("はゾンビとしてこんにちわっ！"));
+            askOwner(game, QStringLiteral("というか、相手は死体です。"));
+            askOwner(game, form.fName + QStringLiteral("はゾンビとしてこんにちわっ！"));
             form.fHP = form.fMAXHP;
         }
 
@@ -170,7 +164,7 @@ bool Battle_INI(Game& game, BattleFormState& form, const BattleSetup& setup, Bat
         view.friendPicture(0);
         view.ownPicture(0);
         view.changed();
-        say(game, QStringLiteral("れっつ ばとる！！！"));
+        askOwner(game, QStringLiteral("れっつ ばとる！！！"));
         form.Command1Visible = true;
         form.Timer1 = true;
         form.KaoImg_Timer = true;
@@ -204,10 +198,10 @@ bool BtHantei(Game& game, BattleFormState& form, BattleView& view)
             form.Timer1 = false;
             view.changed();
             if (form.win) {
-                say(game, r.PetName + QStringLiteral("が勝ちました"));
+                askOwner(game, r.PetName + QStringLiteral("が勝ちました"));
                 r.BATTLEWIN += 1;
             } else {
-                say(game, r.PetName + QStringLiteral("は負けてしまいました"));
+                askOwner(game, r.PetName + QStringLiteral("は負けてしまいました"));
             }
             if (r.HP < 1)
                 r.DeadType = QStringLiteral("戦闘中に死亡");
@@ -232,15 +226,15 @@ bool DoBattle(Game& game, BattleFormState& form, BattleView& view)
         if (r.HP < roundHalfEven(double(r.MAXHP) / d)) {
             form.lose = true;
             view.ownPicture(1);
-            say(game, QStringLiteral("こんなところで しぬるわけにはいかにゃいのだ！"));
-            say(game, r.PetName + QStringLiteral("は逃げ出した"));
+            askOwner(game, QStringLiteral("こんなところで しぬるわけにはいかにゃいのだ！"));
+            askOwner(game, r.PetName + QStringLiteral("は逃げ出した"));
             return;
         }
         if (static_cast<qint64>(std::floor(double(form.fMAXHP) / d)) > form.fHP) {
             form.win = true;
             view.friendPicture(1);
-            say(game, QStringLiteral("ちきしょー、ばっくれ！！"));
-            say(game, form.fName + QStringLiteral("は逃げ出した"));
+            askOwner(game, QStringLiteral("ちきしょー、ばっくれ！！"));
+            askOwner(game, form.fName + QStringLiteral("は逃げ出した"));
             return;
         }
         const qint32 c = mdlMain::RandomBetween(game, 0, 15);
@@ -313,10 +307,10 @@ bool AttackF(Game& game, BattleFormState& form, BattleView& view)
         if (damage < 1)
             damage = mdlMain::RandomBetween(game, 1, 15);
         if (damage >= r.HP) {
-            if (say(game, QStringLiteral("次の一撃を食らうとおそらく死亡してしまいます。逃げますか？"), vbYesNo + vbQuestion) ==
+            if (askOwner(game, QStringLiteral("次の一撃を食らうとおそらく死亡してしまいます。逃げますか？"), vbYesNo + vbQuestion) ==
                 vbYes) {
                 form.lose = true;
-                say(game, QStringLiteral("ぐわっ！！"));
+                askOwner(game, QStringLiteral("ぐわっ！！"));
                 return;
             }
         }
@@ -403,9 +397,9 @@ void RemoveLine(Game& game, BattleFormState& form)
 void Command1_Click(Game& game, BattleFormState& form)
 {
     trap(game, "frmBattle/Command1_Click ", [&] {
-        if (say(game, QStringLiteral("戦闘から逃げますか？"), vbYesNo + vbQuestion) == vbNo)
+        if (askOwner(game, QStringLiteral("戦闘から逃げますか？"), vbYesNo + vbQuestion) == vbNo)
             return;
-        say(game, QStringLiteral("おっとぉ！ セコンドからタオルが投げ込まれた！"));
+        askOwner(game, QStringLiteral("おっとぉ！ セコンドからタオルが投げ込まれた！"));
         form.lose = true;
     });
 }

@@ -8,6 +8,7 @@
 #include "lang/word_file.h"
 #include "record/date_text.h"
 #include "record/file_replace.h"
+#include "core/owner_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,13 +48,6 @@ int ringIndex(const QString& label)
         if (label == QString::fromUtf8(kRing[i]))
             return i;
     return 0;
-}
-
-int say(Game& game, const QString& text, int style = vbOKOnly, const QString& title = kDefaultTitle)
-{
-    const int answer = game.boxes().msgBox(text, style, title);
-    game.rec.LastAnswer = answer;
-    return answer;
 }
 
 // A pet that died in battle waits for its funeral: no more battles, no more words.
@@ -135,7 +129,7 @@ bool Drive1_Change(Game& game, const QString& drivePath)
     const QFileInfo drive(drivePath);
     if (drive.isDir() && drive.isReadable() && drive.isExecutable())
         return true;
-    say(game, QStringLiteral("うぅん！？ ") + kLineBreak + QStringLiteral("そのドライブほんとに有効！？"), vbExclamation,
+    askOwner(game, QStringLiteral("うぅん！？ ") + kLineBreak + QStringLiteral("そのドライブほんとに有効！？"), vbExclamation,
         QStringLiteral("ミルポコ Error"));
     return false;
 }
@@ -171,9 +165,9 @@ void FstatusPre(Game& game, FriendFormState& form)
 
         if (pet.PetName == QStringLiteral("Error")) {
             HyoujiSyokika(game, form);
-            say(game, QStringLiteral("ごめんなさい。そのファイルはたぶんペットのファイルじゃないです。"), vbExclamation);
-            say(game, QStringLiteral("昔、飼っていたペット。もしくは友達から送ってもらったペットを選択してください。"));
-            say(game, QStringLiteral("間違って変なファイルを読み込まないように・・・・・・。"));
+            askOwner(game, QStringLiteral("ごめんなさい。そのファイルはたぶんペットのファイルじゃないです。"), vbExclamation);
+            askOwner(game, QStringLiteral("昔、飼っていたペット。もしくは友達から送ってもらったペットを選択してください。"));
+            askOwner(game, QStringLiteral("間違って変なファイルを読み込まないように・・・・・・。"));
             return;
         }
 
@@ -202,9 +196,9 @@ void FstatusPre(Game& game, FriendFormState& form)
         f[QStringLiteral("ver")] = pet.VER == 10.0f ? QStringLiteral("1.0") : versionText(pet.VER);
 
         if (pet.MODEL == r.MODEL && pet.VER > r.VER && pet.VER != 10.0f) {
-            say(game, QStringLiteral("相手は") + r.PetName + QStringLiteral("より新型のrivodです。"), vbExclamation);
-            say(game, r.Name + QStringLiteral(" 聞いた？ 新型が出てるらしいにょ。"));
-            say(game, QStringLiteral("わしもバージョンアップしたいさ～。"));
+            askOwner(game, QStringLiteral("相手は") + r.PetName + QStringLiteral("より新型のrivodです。"), vbExclamation);
+            askOwner(game, r.Name + QStringLiteral(" 聞いた？ 新型が出てるらしいにょ。"));
+            askOwner(game, QStringLiteral("わしもバージョンアップしたいさ～。"));
         }
 
         f[QStringLiteral("uname")] = owner[0];
@@ -239,16 +233,16 @@ void Command2_Click(Game& game, FriendFormState& form)
         const QString& friendName = form.pet.PetName;
         const QString path = friendWordFilePath(form.folder, friendName);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            say(game, QStringLiteral("友達のファイルがおいてあるフォルダと同じ場所に『") + friendName +
+            askOwner(game, QStringLiteral("友達のファイルがおいてあるフォルダと同じ場所に『") + friendName +
                           QStringLiteral(".dat』 という言語ﾌｧｲﾙが見当たらないヨ。"),
                 vbInformation);
             return;
         }
         const qint32 n = PutDatCopy(game, form, path);
         if (n < 1)
-            say(game, r.PetName + QStringLiteral("は、") + friendName + QStringLiteral("から教えて貰うことは特にないようだ。"));
+            askOwner(game, r.PetName + QStringLiteral("は、") + friendName + QStringLiteral("から教えて貰うことは特にないようだ。"));
         else
-            say(game, r.PetName + QStringLiteral("が知らない言葉を ") + friendName + QStringLiteral("から") +
+            askOwner(game, r.PetName + QStringLiteral("が知らない言葉を ") + friendName + QStringLiteral("から") +
                           QString::number(n) + QStringLiteral("コ 教えて貰ったようだ。"));
     });
 }
@@ -303,14 +297,14 @@ void CopyDeadDat(Game& game, FriendFormState& form)
     trap(game, "frmFriend/CopyDeadDat ", [&] {
         if (!petIsAlive(game))
             return;
-        if (say(game, QStringLiteral("選択した遺言を読みますか？"), vbYesNo) != vbYes)
+        if (askOwner(game, QStringLiteral("選択した遺言を読みますか？"), vbYesNo) != vbYes)
             return;
         const QString& petName = game.rec.PetName;
         const qint32 n = PutDatCopy(game, form, selectedPath(form));
         if (n < 1)
-            say(game, petName + QStringLiteral("は、遺言から学ぶことは特になかった。"));
+            askOwner(game, petName + QStringLiteral("は、遺言から学ぶことは特になかった。"));
         else
-            say(game, petName + QStringLiteral("は、遺言を ") + QString::number(n) + QStringLiteral("コ 伝承した。"));
+            askOwner(game, petName + QStringLiteral("は、遺言を ") + QString::number(n) + QStringLiteral("コ 伝承した。"));
     });
 }
 
@@ -340,18 +334,18 @@ void battleStart_Click(Game& game, FriendFormState& form)
         const qint64 own = r.MAXHP;
         const qint64 other = form.pet.MAXHP;
         if (own * 2 < other) {
-            say(game, QStringLiteral("…うにゃ、負け戦は好きじゃないサ。"));
-            if (say(game, r.PetName + QStringLiteral("のＨＰが０になると") + r.PetName +
+            askOwner(game, QStringLiteral("…うにゃ、負け戦は好きじゃないサ。"));
+            if (askOwner(game, r.PetName + QStringLiteral("のＨＰが０になると") + r.PetName +
                               QStringLiteral("は死んでしまいます。それでも戦いますか？"),
                     vbYesNo + vbQuestion) != vbYes)
                 return;
-            say(game, QStringLiteral("だけど、負ける…って勝手に割り切って諦めるのは、もっと好きじゃないにょ…。"));
+            askOwner(game, QStringLiteral("だけど、負ける…って勝手に割り切って諦めるのは、もっと好きじゃないにょ…。"));
             r.Type = QStringLiteral("負けず嫌いかただの馬鹿");
             r.Titles[kTitleIdomu] += 1;
         }
         if (other * 2 < own) {
-            say(game, QStringLiteral("…うにゃ、弱いものイジメは好きじゃないんだよ。"));
-            if (say(game, QStringLiteral("だけどまっ、胸を貸してやるつもりで…。いっちょ、けちょんけちょんにしてやるか…。"),
+            askOwner(game, QStringLiteral("…うにゃ、弱いものイジメは好きじゃないんだよ。"));
+            if (askOwner(game, QStringLiteral("だけどまっ、胸を貸してやるつもりで…。いっちょ、けちょんけちょんにしてやるか…。"),
                     vbYesNo) != vbYes)
                 return;
             r.Type = QStringLiteral("大岩ゴンタ");

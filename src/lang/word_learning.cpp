@@ -6,6 +6,7 @@
 #include "lang/word_file.h"
 #include "lang/word_meanings.h"
 #include "record/ansi_text.h"
+#include "core/owner_dialog.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,12 +16,6 @@ namespace rivod::mdlLang {
 namespace {
 
 const QString kConfirmTitle = QStringLiteral("確認ウインドウ");
-
-int say(Game& game, const QString& text, int style = vbOKOnly, const QString& title = kDefaultTitle)
-{
-    game.rec.LastAnswer = game.boxes().msgBox(text, style, title);
-    return game.rec.LastAnswer;
-}
 
 void showPicture(Game& game, qint16 number)
 {
@@ -62,7 +57,7 @@ bool isFull(qint32 count)
 
 void sayFull(Game& game)
 {
-    say(game, QStringLiteral("もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。"),
+    askOwner(game, QStringLiteral("もはや言葉は覚えられるだけ覚えました。\r\nいっぱいいっぱいです。"),
         vbInformation);
 }
 
@@ -82,25 +77,25 @@ void InPutNewWord(Game& game)
             return sayFull(game);
         WordLesson lesson;
         for (;;) {
-            if (say(game, r.PetName + QStringLiteral("が言葉を知りたがっています。教えてあげますか？"),
+            if (askOwner(game, r.PetName + QStringLiteral("が言葉を知りたがっています。教えてあげますか？"),
                     vbYesNo + vbQuestion, kConfirmTitle)
                 != vbYes)
                 return;
             if (!InputWord(game, lesson))
                 return;
             showPicture(game, 15);
-            if (say(game,
+            if (askOwner(game,
                     QStringLiteral("う～ん、覚えたさ！  『") + lesson.NewWord + QStringLiteral("』は、『")
                         + lesson.NewWordMeaning + QStringLiteral("』なんだね？"),
                     vbYesNo + vbQuestion, kConfirmTitle)
                 == vbYes)
                 break;
             showPicture(game, 16);
-            if (say(game, QStringLiteral("じゃぁにゃんなのさ？ 教えてくれる気ないのか？？"),
+            if (askOwner(game, QStringLiteral("じゃぁにゃんなのさ？ 教えてくれる気ないのか？？"),
                     vbYesNo + vbQuestion, kConfirmTitle)
                 != vbYes) {
                 showPicture(game, 17);
-                say(game, QStringLiteral("えぇ。わかりましたとも・・・"));
+                askOwner(game, QStringLiteral("えぇ。わかりましたとも・・・"));
                 return;
             }
         }
@@ -137,22 +132,22 @@ int GetInputLang(Game& game, WordLesson& lesson)
         lesson.NewWord = typed(
             game, QStringLiteral("『") + lesson.NewWordMeaning + QStringLiteral("』を教えておくれ。"));
         if (lesson.NewWord.isEmpty()) {
-            if (say(game, QStringLiteral("いいでないの。おしえておくれよ！"), vbYesNo) == vbYes) {
+            if (askOwner(game, QStringLiteral("いいでないの。おしえておくれよ！"), vbYesNo) == vbYes) {
                 result = 1;
             } else {
-                say(game, QStringLiteral("ひどいわ！ だましたのね・・・！！"));
+                askOwner(game, QStringLiteral("ひどいわ！ だましたのね・・・！！"));
                 result = 0;
             }
         } else if (ansiLength(lesson.NewWord) >= kWordBytes) {
-            say(game, QStringLiteral("そんな長いのはおぼえられましぇん～。"));
+            askOwner(game, QStringLiteral("そんな長いのはおぼえられましぇん～。"));
             result = 1;
         } else if (startsDoubleByte(lesson.NewWord)) {
             result = 2;
         } else if (isNumeric(lesson.NewWord)) {
-            say(game, QStringLiteral("数字はきらい。きらいなものはきらい。"), vbOKOnly, kConfirmTitle);
+            askOwner(game, QStringLiteral("数字はきらい。きらいなものはきらい。"), vbOKOnly, kConfirmTitle);
             result = 0;
         } else {
-            say(game,
+            askOwner(game,
                 QStringLiteral("ぇっ？？  何？？？？ 英語？？  "
                                "わし英語いまさら覚えてもな・・・。\r\n日本語をおしえておくれサ。"),
                 vbOKOnly, kConfirmTitle);
@@ -167,19 +162,19 @@ bool GetLangETC(Game& game, WordLesson& lesson)
     bool result = false;
     trap(game, "mdlLang/GetLangETC ", [&] {
         PetRecord& r = game.rec;
-        say(game, QStringLiteral("うにゃ？ 意味が『その他』ってことはどゅこと？"));
+        askOwner(game, QStringLiteral("うにゃ？ 意味が『その他』ってことはどゅこと？"));
         for (;;) {
             lesson.NewWordMeaning = typed(game, QStringLiteral("『その他』の意味を教えてさ。"));
             if (lesson.NewWordMeaning.isEmpty()) {
-                say(game, QStringLiteral("うにゃ～～、意味を教えてくれよぉ…"));
-                say(game,
+                askOwner(game, QStringLiteral("うにゃ～～、意味を教えてくれよぉ…"));
+                askOwner(game,
                     QStringLiteral("じゃぁ、『") + lesson.NewWord
                         + QStringLiteral("』は無かったと言う事でね…。"));
                 return;
             }
             if (ansiLength(lesson.NewWordMeaning) >= kMeaningBytes) {
-                say(game, QStringLiteral("そんな長い意味おぼえられましぇん～。"));
-                say(game, QStringLiteral("もっと短く簡潔にまとめてたもれ。"));
+                askOwner(game, QStringLiteral("そんな長い意味おぼえられましぇん～。"));
+                askOwner(game, QStringLiteral("もっと短く簡潔にまとめてたもれ。"));
                 continue;
             }
             if (startsDoubleByte(lesson.NewWordMeaning)) {
@@ -187,24 +182,24 @@ bool GetLangETC(Game& game, WordLesson& lesson)
                 return;
             }
             if (!isNumeric(lesson.NewWordMeaning)) {
-                if (say(game, QStringLiteral("ねぇ、ホントにそれ意味あるの？"), vbYesNo, kConfirmTitle)
+                if (askOwner(game, QStringLiteral("ねぇ、ホントにそれ意味あるの？"), vbYesNo, kConfirmTitle)
                     == vbYes) {
-                    say(game, QStringLiteral("う～ん…。よくわからないけど覚えてあげるサ…。"));
+                    askOwner(game, QStringLiteral("う～ん…。よくわからないけど覚えてあげるサ…。"));
                     result = true;
                 } else {
-                    say(game, QStringLiteral("ヒドイヨ…") + r.Name);
+                    askOwner(game, QStringLiteral("ヒドイヨ…") + r.Name);
                     r.HAPPY -= 25;
                 }
                 return;
             }
-            if (say(game,
+            if (askOwner(game,
                     QStringLiteral("意味が数字ってねぇ…。 ") + r.PetName + QStringLiteral("は数字きらいサ？"),
                     vbYesNo, kConfirmTitle)
                 == vbYes) {
-                say(game, QStringLiteral("ちゃんと教えておくれよ…。"));
+                askOwner(game, QStringLiteral("ちゃんと教えておくれよ…。"));
                 continue;
             }
-            say(game, QStringLiteral("そぉかわしのこときらいなんだねぇ…。"));
+            askOwner(game, QStringLiteral("そぉかわしのこときらいなんだねぇ…。"));
             r.HAPPY -= 35;
             return;
         }

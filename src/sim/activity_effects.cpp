@@ -6,6 +6,7 @@
 #include "lang/association_game.h"
 #include "lang/word_learning.h"
 #include "sim/life_events.h"
+#include "core/owner_dialog.h"
 
 namespace rivod {
 
@@ -61,11 +62,6 @@ qint32 beginStep(Game& game, int code, Int32& counter, qint16 image)
 qint32 draw(Game& game, qint32 lo, qint32 hi)
 {
     return mdlMain::RandomBetween(game, lo, hi);
-}
-
-void say(Game& game, const QString& text)
-{
-    game.rec.LastAnswer = game.boxes().msgBox(text);
 }
 
 // The periodic step of each activity code: the line shown before the step, the step, and the
@@ -138,7 +134,7 @@ void plusTYPEs(Game& game)
         PetRecord& r = game.rec;
         beginStep(game, ActivityDrug, r.TYPEs, 2);
         if (r.HP > r.MAXHP) {
-            say(game, QStringLiteral("薬の飲み過ぎで") + r.PetName + QStringLiteral("は鼻血をたらしています。"));
+            askOwner(game, QStringLiteral("薬の飲み過ぎで") + r.PetName + QStringLiteral("は鼻血をたらしています。"));
             r.HP = r.MAXHP;
             return;
         }
@@ -158,8 +154,8 @@ void plusTYPEu(Game& game)
         PetRecord& r = game.rec;
         beginStep(game, ActivityPoison, r.TYPEu, 5);
         if (r.HP < 0) {
-            say(game, r.Name + QStringLiteral("、あなたはやりすぎです。"));
-            say(game, r.PetName + QStringLiteral("は毒を盛られたとも気づかないまま他界しました。"));
+            askOwner(game, r.Name + QStringLiteral("、あなたはやりすぎです。"));
+            askOwner(game, r.PetName + QStringLiteral("は毒を盛られたとも気づかないまま他界しました。"));
             r.DeadType = QStringLiteral("毒殺");
             r.Type = QStringLiteral("毒殺犯人");
             r.HP = 0;
@@ -210,7 +206,7 @@ void plusTYPEw(Game& game)
                 r.MessageText = QStringLiteral("汗と一緒に体のアルコールもぬけてくる！");
                 r.ALCOHOL -= 1;
                 if (r.ALCOHOL == 0)
-                    say(game, QStringLiteral("スポーツに励んだ結果 ") + r.PetName +
+                    askOwner(game, QStringLiteral("スポーツに励んだ結果 ") + r.PetName +
                                   QStringLiteral("の体からすっかり酒が抜けた！"));
             }
         }
