@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <memory>
@@ -68,7 +69,8 @@ int main(int argc, char* argv[])
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("IPAPGothic")});
     QApplication::setFont(font);
-    QApplication::setStyle(new GameStyle);
+    // Over a style of the kind already chosen, so that -style and QT_STYLE_OVERRIDE still choose.
+    QApplication::setStyle(new GameStyle(QStyleFactory::create(QApplication::style()->name())));
     setTimerSpeed(options.speed);
     // The small copy of the icon: the 256-pixel one costs start-up time a window icon does not need.
     QApplication::setWindowIcon(QIcon(readPixmapFile(options.imageDir + QStringLiteral("/rivod_64.png"))));

@@ -20,7 +20,7 @@ QColor grey(int alpha)
 
 } // namespace
 
-GameStyle::GameStyle()
+GameStyle::GameStyle(QStyle* base) : QProxyStyle(base)
 {
     m_drawsGroupBoxFrames = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
