@@ -11,13 +11,10 @@ command -v xvfb-run >/dev/null || { echo "idle_with_actions: xvfb-run is needed 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A save as the Windows program writes it (CP932, CRLF), with no absence to replay.
-now=$(date '+%Y/%m/%d %H:%M:%S')
+. "$(dirname "$0")/bench_save.sh"
 for run in plain actions; do
   mkdir -p "$work/$run"
-  printf '%s\r\n' '[PROFILE]' 'Name=bench' 'Mail=Error' 'Sex=?' 'Age=20' 'Type=bench' \
-    '[PETPROFILE]' 'PetName=bench' 'MAXHP=50' 'HP=50' 'MAXMP=40' 'MP=40' 'HAPPY=80' 'MANPUKU=80' \
-    '[TIME]' "START=$now" "LASTTIME=$now" '[PASSWORD]' 'PASSCODE2=0713' > "$work/$run/user.ini"
+  write_bench_save "$work/$run/user.ini"
 done
 : > "$work/answers"
 printf 'click\tfrmMipoMain\tfldMENU_3\nread\tfrmMipoMain\tfldPETname\n' > "$work/actions.txt"

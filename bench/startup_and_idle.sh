@@ -12,11 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 
-# A save as the Windows program writes it (CP932, CRLF), with no absence to replay.
-now=$(date '+%Y/%m/%d %H:%M:%S')
-printf '%s\r\n' '[PROFILE]' 'Name=bench' 'Mail=Error' 'Sex=?' 'Age=20' 'Type=bench' \
-  '[PETPROFILE]' 'PetName=bench' 'MAXHP=50' 'HP=50' 'MAXMP=40' 'MP=40' 'HAPPY=80' 'MANPUKU=80' \
-  '[TIME]' "START=$now" "LASTTIME=$now" '[PASSWORD]' 'PASSCODE2=0713' > "$work/home/user.ini"
+. "$(dirname "$0")/bench_save.sh"
+write_bench_save "$work/home/user.ini"
 : > "$work/answers"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '

@@ -4,15 +4,15 @@
 #include "mainwin/frmMipoMain.h"
 #include "ui/answers_file.h"
 #include "ui/desktop_ports.h"
+#include "ui/game_style.h"
 #include "ui/message_line_transcript.h"
+#include "ui/picture_file.h"
 #include "ui/quit_after.h"
-#include "ui/scripted_actions.h"
 #include "ui/runtime_options.h"
+#include "ui/scripted_actions.h"
 #include "ui/timer_speed.h"
 #include "ui/transcript.h"
 #include "ui/window_transcript.h"
-#include "ui/game_style.h"
-#include "ui/picture_file.h"
 
 #include <QApplication>
 #include <QFont>

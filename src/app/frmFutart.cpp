@@ -1,12 +1,11 @@
 #include "app/frmFutart.h"
 
 #include "core/game.h"
-#include "ui/twips.h"
-#include "ui/timer_speed.h"
 #include "ui/picture_file.h"
+#include "ui/timer_speed.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -60,9 +59,7 @@ QPixmap drawnButton()
 QPixmap buttonPicture(const Game& game)
 {
     const QString path = game.imageDir() + QStringLiteral("/futart.bmp");
-    QPixmap pixmap;
-    if (QFileInfo::exists(path))
-        pixmap = readPixmapFile(path);
+    const QPixmap pixmap = readPixmapFile(path);
     return pixmap.isNull() ? drawnButton() : pixmap;
 }
 

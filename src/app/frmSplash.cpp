@@ -2,8 +2,8 @@
 
 #include "app/about_window.h"
 #include "core/game.h"
-#include "ui/timer_speed.h"
 #include "ui/picture_file.h"
+#include "ui/timer_speed.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -5,9 +5,9 @@
 #include "mainwin/main_form_commands.h"
 #include "mainwin/main_form_logic.h"
 #include "ui/picture_box.h"
-#include "ui/twips.h"
-#include "ui/timer_speed.h"
 #include "ui/picture_file.h"
+#include "ui/timer_speed.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

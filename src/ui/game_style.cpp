@@ -18,23 +18,23 @@ QColor grey(int alpha)
     return QColor(113, 113, 113, alpha);
 }
 
-} // namespace
-
-GameStyle::GameStyle(QStyle* base) : QProxyStyle(base)
+bool isFusion(const QStyle& style)
 {
-    m_drawsGroupBoxFrames = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
-QRect GameStyle::groupBoxFrame(const QStyle& style, const QStyleOption& option, const QWidget* widget)
+// The frame as Fusion places it: below the title line, or a few pixels down without a title.
+QRect groupBoxFrame(const QStyle& style, const QStyleOption& option, const QWidget* widget)
 {
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     int top = kFrameTopMargin;
     if (!box || box->isCheckable() || !box->title().isEmpty())
-        top += qMax(style.pixelMetric(PM_ExclusiveIndicatorHeight, &option, widget), option.fontMetrics.height());
+        top += qMax(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, widget),
+                    option.fontMetrics.height());
     return option.rect.adjusted(0, top, 0, 0);
 }
 
-void GameStyle::paintGroupBoxFrame(QPainter& painter, const QRect& frame)
+void paintGroupBoxFrame(QPainter& painter, const QRect& frame)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -49,10 +49,14 @@ void GameStyle::paintGroupBoxFrame(QPainter& painter, const QRect& frame)
     painter.restore();
 }
 
+} // namespace
+
+GameStyle::GameStyle(QStyle* base) : QProxyStyle(base) {}
+
 void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
     const QWidget* widget) const
 {
-    if (element == PE_FrameGroupBox && m_drawsGroupBoxFrames && option && painter) {
+    if (element == PE_FrameGroupBox && option && painter && isFusion(*baseStyle())) {
         paintGroupBoxFrame(*painter, groupBoxFrame(*this, *option, widget));
         return;
     }

@@ -16,13 +16,6 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override;
-
-    // The frame as Fusion places it: below the title line, or a few pixels down without a title.
-    static QRect groupBoxFrame(const QStyle& style, const QStyleOption& option, const QWidget* widget);
-    static void paintGroupBoxFrame(QPainter& painter, const QRect& frame);
-
-private:
-    bool m_drawsGroupBoxFrames = false;
 };
 
 } // namespace rivod

@@ -26,10 +26,12 @@ QPixmap PictureBox::loadCached(const QString& path, qreal devicePixelRatio)
     const QString key = dense ? doubleSizeFile(path) : path;
     if (QPixmap* hit = cache.object(key))
         return *hit;
-    QPixmap pixmap;
-    if (dense && !(pixmap = readPixmapFile(key)).isNull())
+    QPixmap pixmap = dense ? readPixmapFile(key) : QPixmap();
+    if (!pixmap.isNull())
         pixmap.setDevicePixelRatio(2.0);
-    else if ((pixmap = readPixmapFile(path)).isNull())
+    else
+        pixmap = readPixmapFile(path);
+    if (pixmap.isNull())
         return pixmap;
     cache.insert(key, new QPixmap(pixmap));
     return pixmap;

@@ -3,8 +3,6 @@
 #include "fuzz_support.h"
 #include "ui/actions_file.h"
 
-#include <QTemporaryDir>
-
 #include <cmath>
 
 using namespace rivod;
@@ -18,9 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch;
-    const QString path = scratch.filePath(QStringLiteral("actions.txt"));
-    writeFile(path, bytesOf(data, size));
+    const QString path = inputFile(QStringLiteral("actions.txt"), data, size);
     ActionsFile actions(path);
     FUZZ_CHECK(actions.errorString().isEmpty());
 

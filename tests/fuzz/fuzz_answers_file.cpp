@@ -3,8 +3,6 @@
 #include "fuzz_support.h"
 #include "ui/answers_file.h"
 
-#include <QTemporaryDir>
-
 using namespace rivod;
 using namespace rivod::fuzz;
 
@@ -16,9 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch;
-    const QString path = scratch.filePath(QStringLiteral("answers.txt"));
-    writeFile(path, bytesOf(data, size));
+    const QString path = inputFile(QStringLiteral("answers.txt"), data, size);
     AnswersFile answers(path);
     FUZZ_CHECK(answers.errorString().isEmpty());
 

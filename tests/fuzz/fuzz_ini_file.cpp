@@ -3,8 +3,6 @@
 #include "fuzz_support.h"
 #include "record/ini_file.h"
 
-#include <QTemporaryDir>
-
 using namespace rivod;
 using namespace rivod::fuzz;
 
@@ -47,9 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch;
-    const QString path = scratch.filePath(QStringLiteral("user.ini"));
-    writeFile(path, bytesOf(data, size));
+    const QString path = inputFile(QStringLiteral("user.ini"), data, size);
 
     IniFile ini(path);
     FUZZ_CHECK(!ini.readFailed());

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +35,15 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+// The fuzzer's bytes as a file of this name, in a scratch folder kept for the whole run.
+inline QString inputFile(const QString& name, const uint8_t* data, size_t size)
+{
+    static QTemporaryDir scratch;
+    const QString path = scratch.filePath(name);
+    writeFile(path, bytesOf(data, size));
+    return path;
 }
 
 inline QByteArray readFile(const QString& path)

@@ -4,8 +4,6 @@
 #include "fuzz_support.h"
 #include "record/fixed_record_file.h"
 
-#include <QTemporaryDir>
-
 using namespace rivod;
 using namespace rivod::fuzz;
 
@@ -17,9 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch;
-    const QString path = scratch.filePath(QStringLiteral("ミルク.dat"));
-    writeFile(path, bytesOf(data, size));
+    const QString path = inputFile(QStringLiteral("ミルク.dat"), data, size);
 
     FixedRecordFile words(path, { 20, 40 });
     FUZZ_CHECK(words.open());
